@@ -1,0 +1,89 @@
+// Reading the card catalogue and the checks that stop a malformed one at start-up.
+#include "catalogue.h"
+
+#include "numbers.h"
+#include "text_file.h"
+
+namespace dorvane {
+
+namespace {
+
+constexpr int FieldsPerCard = 6;
+constexpr double HighestPrice = 255;
+
+CsvRow splitFields(const std::string& line)
+{
+    CsvRow fields;
+    if (line.empty())
+        return fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t separator = line.find(';', start);
+        if (separator == std::string::npos) {
+            fields.push_back(line.substr(start));
+            return fields;
+        }
+        fields.push_back(line.substr(start, separator - start));
+        start = separator + 1;
+    }
+}
+
+std::string lineContext(const std::string& source, std::size_t row)
+{
+    return source + ", line " + std::to_string(row);
+}
+
+std::uint8_t readPrice(const std::string& field, const std::string& context, char separator)
+{
+    const std::optional<double> value = parseRegionalNumber(field, separator);
+    if (!value)
+        throw FatalError(context + ": price \"" + field + "\" is not a number");
+    const double price = roundHalfEven(*value);
+    if (!(price >= 0 && price <= HighestPrice))
+        throw FatalError(context + ": price \"" + field + "\" is outside 0 to 255");
+    return static_cast<std::uint8_t>(price);
+}
+
+}  // namespace
+
+std::vector<CsvRow> ReadCSV(const std::string& folder, const std::string& name)
+{
+    std::vector<CsvRow> rows;
+    for (const std::string& line : readTextLines(folder + "/" + name))
+        rows.push_back(splitFields(line));
+    return rows;
+}
+
+void FillCards(const std::vector<CsvRow>& rows, Table1<CardInfo, CatalogueSize>& cards,
+               const std::string& source, char decimalSeparator)
+{
+    if (rows.empty())
+        throw FatalError(source + ": the file holds no line; it needs at least a header line");
+    for (std::size_t row = 2; row <= rows.size(); ++row) {
+        const std::string context = lineContext(source, row);
+        const int card = static_cast<int>(row) - 1;
+        if (card > CatalogueSize)
+            throw FatalError(context + ": more than " + std::to_string(CatalogueSize) + " card lines");
+        const CsvRow& fields = rows[row - 1];
+        if (fields.size() < FieldsPerCard) {
+            throw FatalError(context + (fields.empty() ? ": the line is empty" : ": "
+                             + std::to_string(fields.size()) + " fields")
+                             + "; a card needs 6 fields separated by \";\"");
+        }
+        CardInfo& entry = cards.at(card);
+        entry.Name = fields[0];
+        entry.Text2 = fields[1];
+        entry.Value3 = plainNumber(leadingNumber(fields[2]), decimalSeparator);
+        entry.Price = readPrice(fields[3], context, decimalSeparator);
+        entry.Income = plainNumber(leadingNumber(fields[4]), decimalSeparator);
+        entry.Kind = fields[5];
+    }
+}
+
+void LoadCatalogue(Table1<CardInfo, CatalogueSize>& cards, const std::string& programFolder)
+{
+    const std::vector<CsvRow> rows = ReadCSV(programFolder, CatalogueFileName);
+    FillCards(rows, cards, programFolder + "/" + CatalogueFileName, regionalDecimalSeparator());
+}
+
+}  // namespace dorvane

@@ -1,0 +1,31 @@
+// New-game position and the saturating arithmetic of cash and round numbers.
+#include "game_state.h"
+
+#include <limits>
+
+namespace dorvane {
+
+void SetUpNewGame(GameState& state)
+{
+    for (int c = 1; c <= CardCount; ++c)
+        state.BankLeft.set(c, 5);
+    for (int p = 1; p <= PlayerCount; ++p) {
+        state.Owned.set(p, 1, 1);
+        state.Owned.set(p, 3, 1);
+        state.Cash.set(p, 3);
+    }
+    state.CurPlayer = 1;
+    state.BuyDone = true;
+}
+
+std::int16_t saturatedAdd(std::int16_t value, long long delta)
+{
+    const long long sum = static_cast<long long>(value) + delta;
+    if (sum > std::numeric_limits<std::int16_t>::max())
+        return std::numeric_limits<std::int16_t>::max();
+    if (sum < std::numeric_limits<std::int16_t>::min())
+        return std::numeric_limits<std::int16_t>::min();
+    return static_cast<std::int16_t>(sum);
+}
+
+}  // namespace dorvane

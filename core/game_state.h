@@ -1,0 +1,47 @@
+// The state of the one game a run plays: catalogue, market stock, owned cards, cash, turn.
+#pragma once
+
+#include "checked_table.h"
+
+#include <cstdint>
+#include <string>
+
+namespace dorvane {
+
+constexpr int PlayerCount = 4;
+constexpr int HumanPlayer = 4;        // players 1 to 3 are the computer players
+constexpr int CardCount = 19;
+constexpr int CatalogueSize = 20;     // room for a 20th data line that nothing reads
+constexpr int FirstGoalCard = 16;     // cards 16 to 19: own all four to win
+constexpr int LastGoalCard = 19;
+
+// One line of the card catalogue.
+struct CardInfo {
+    std::string Name;
+    std::string Text2;
+    std::string Value3;   // a number as text, not used by the rules
+    std::uint8_t Price = 0;
+    std::string Income;   // a number as text in the user's regional format
+    std::string Kind;     // "1", "2", "3" or "9" act in income resolution
+};
+
+struct GameState {
+    Table1<CardInfo, CatalogueSize> Cards{"Cards", "card"};
+    Table1<std::uint8_t, CardCount> BankLeft{"BankLeft", "card"};
+    Table2<std::uint8_t, PlayerCount, CardCount> Owned{"Owned", "player", "card"};
+    Table1<std::int16_t, PlayerCount> Cash{"Cash", "player"};
+    std::uint8_t CurPlayer = 0;     // whose button the window shows, 1 to 4
+    bool BuyDone = false;           // true while the human may not buy
+    std::int16_t PickedPlayer = 0;  // 4 while the pick waits, 10 after it
+    std::int16_t TurnNo = 0;        // the number the next round header shows
+};
+
+// The new game's position, once the catalogue is read: stock, starting cards and cash,
+// player 1 to move, market closed.
+void SetUpNewGame(GameState& state);
+
+// Cash and the round counter stay at the top of their 16-bit range in a very long game
+// instead of ending it.
+std::int16_t saturatedAdd(std::int16_t value, long long delta);
+
+}  // namespace dorvane

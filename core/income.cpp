@@ -1,0 +1,163 @@
+// Income resolution by kind: "1" the roller earns, "9" every owner earns,
+// "2" the other owners take from the roller, "3" the roller takes from the others.
+#include "income.h"
+
+#include "numbers.h"
+#include "rules.h"
+
+namespace dorvane {
+
+namespace {
+
+constexpr int BonusCard = 17;  // owners earn 1 more per copy of cards 3, 5, 4 and 13
+constexpr const char* PickPrompt = "Выберете игрока с которого можно взять 5$";
+
+std::string takingLine(int payer, int receiver, std::int16_t amount)
+{
+    return plainNumber(payer) + "->" + blankNumber(receiver) + "= $" + blankNumber(amount);
+}
+
+}  // namespace
+
+const std::vector<int>& ActivationRow(int total)
+{
+    static const std::array<std::vector<int>, 12> ActivationTable = {{
+        {1}, {2, 3}, {3, 4}, {5}, {6}, {7, 8, 9}, {10}, {11}, {12, 13}, {13, 14}, {15}, {15},
+    }};
+    checkIndex(total, static_cast<int>(ActivationTable.size()), "ActivationTable", "dice total");
+    return ActivationTable[static_cast<std::size_t>(total - 1)];
+}
+
+void Income::CalcBonus(int r, int p)
+{
+    for (int card : ActivationRow(r))
+        CalcBonusCard(card, p);
+    board_.ShowAll();
+}
+
+void Income::CalcBonusCard(int r, int p)
+{
+    const std::string& kind = state_.Cards.at(r).Kind;
+    if (kind == "1")
+        payRoller(r, p);
+    else if (kind == "2")
+        takeForOtherOwners(r, p);
+    else if (kind == "3")
+        takeFromOthers(r, p);
+    else if (kind == "9")
+        payEveryOwner(r);
+}
+
+void Income::LBCashClick(int index)
+{
+    state_.PickedPlayer = static_cast<std::int16_t>(index);
+}
+
+void Income::payRoller(int r, int p)
+{
+    double amount = incomeOf(r) * state_.Owned(p, r) * IncomeFactor(r, p);
+    if ((r == 3 || r == 5) && state_.Owned(p, BonusCard) > 0)
+        amount = (incomeOf(r) + 1) * state_.Owned(p, r);
+    if (amount > 0) {
+        AddCash(state_, p, amount);
+        board_.DebugTXT(plainNumber(state_.CurPlayer) + ": +$" + plainNumber(amount));
+    }
+}
+
+void Income::payEveryOwner(int r)
+{
+    for (int i = 1; i <= PlayerCount; ++i) {
+        const double amount = incomeOf(r) * state_.Owned(i, r);
+        if (amount > 0) {
+            AddCash(state_, i, amount);
+            board_.DebugTXT(plainNumber(i) + ": +$" + plainNumber(amount));
+        }
+    }
+}
+
+void Income::takeForOtherOwners(int r, int p)
+{
+    for (int i = 1; i <= PlayerCount; ++i) {
+        const bool bonus = (r == 4 || r == 13) && state_.Owned(i, BonusCard) > 0;
+        const std::int16_t amount
+            = TakeMoney(state_, p, (incomeOf(r) + (bonus ? 1 : 0)) * state_.Owned(i, r));
+        if (i != p && state_.Owned(i, r) > 0 && amount > 0) {
+            transfer(p, i, amount);
+            board_.DebugTXT(plainNumber(state_.CurPlayer) + "->" + blankNumber(i) + "= $"
+                            + blankNumber(amount));
+        }
+    }
+}
+
+void Income::takeFromOthers(int r, int p)
+{
+    const double asked = incomeOf(r) * state_.Owned(p, r);
+    int richestOpponent = 0;
+    int bestCash = 0;
+    for (int i = 1; i <= PlayerCount; ++i) {
+        if (i == p || state_.Cash[i] <= 0)
+            continue;
+        const std::int16_t amount = TakeMoney(state_, i, asked);
+        if (r == 9 && amount > 0 && state_.Owned(p, 9) > 0) {
+            transfer(i, p, amount);
+            board_.DebugTXT(takingLine(i, p, amount));
+        }
+        if (state_.Cash[i] > bestCash) {
+            richestOpponent = i;
+            bestCash = state_.Cash[i];
+        }
+    }
+    if (r != 8 || state_.Owned(p, 8) == 0)
+        return;  // card 7 and any other card of kind 3 move nothing
+    if (p == HumanPlayer) {
+        PickPlayer(asked);
+    } else if (richestOpponent != 0) {
+        const std::int16_t amount = TakeMoney(state_, richestOpponent, asked);
+        if (amount > 0) {
+            transfer(richestOpponent, p, amount);
+            board_.DebugTXT(takingLine(richestOpponent, p, amount));
+        }
+    }
+}
+
+void Income::PickPlayer(double asked)
+{
+    board_.DebugTXT(PickPrompt);
+    state_.PickedPlayer = HumanPlayer;  // the human's own label cannot end the wait
+    if (!board_.WaitForPick())
+        throw ProgramClosing();
+    const int picked = state_.PickedPlayer;
+    const std::int16_t amount = TakeMoney(state_, picked, asked);
+    if (amount > 0) {
+        transfer(picked, HumanPlayer, amount);
+        board_.DebugTXT(takingLine(picked, HumanPlayer, amount));
+    }
+    state_.PickedPlayer = 10;
+}
+
+void Income::transfer(int payer, int receiver, std::int16_t amount)
+{
+    state_.Cash.add(payer, -amount);
+    AddCash(state_, receiver, amount);
+}
+
+double Income::incomeOf(int card) const
+{
+    const std::string& text = state_.Cards.at(card).Income;
+    const std::optional<double> value = parseRegionalNumber(text, regionalDecimalSeparator());
+    if (!value)
+        throw FatalError("Cards(" + std::to_string(card) + "): income \"" + text + "\" is not a number");
+    return *value;
+}
+
+int Income::IncomeFactor(int r, int p) const
+{
+    switch (r) {
+    case 10: return state_.Owned(p, 2);
+    case 11: return state_.Owned(p, 6) + state_.Owned(p, 12);
+    case 15: return state_.Owned(p, 14) + state_.Owned(p, 1);
+    default: return 1;
+    }
+}
+
+}  // namespace dorvane

@@ -1,0 +1,46 @@
+// Test6, TakeMoney and the cash arithmetic every payment goes through.
+#include "rules.h"
+
+#include "numbers.h"
+
+#include <limits>
+
+namespace dorvane {
+
+namespace {
+
+constexpr double Int16Low = std::numeric_limits<std::int16_t>::min();
+constexpr double Int16High = std::numeric_limits<std::int16_t>::max();
+
+std::int16_t toInt16(double value, const char* what)
+{
+    const double rounded = roundHalfEven(value);
+    if (!(rounded >= Int16Low && rounded <= Int16High))
+        throw FatalError(std::string(what) + ": overflow, " + plainNumber(value)
+                         + " does not fit -32768 to 32767 (check the incomes in cards.csv)");
+    return static_cast<std::int16_t>(rounded);
+}
+
+}  // namespace
+
+bool Test6(const GameState& state, int p)
+{
+    return state.Owned(p, 9) + state.Owned(p, 8) + state.Owned(p, 7) == 0;
+}
+
+std::int16_t TakeMoney(const GameState& state, int p, double sum)
+{
+    if (sum == 0)
+        return 0;
+    const double cash = state.Cash[p];
+    return toInt16(cash - sum >= 0 ? sum : cash, "payment");
+}
+
+void AddCash(GameState& state, int p, double amount)
+{
+    toInt16(amount, "payment");  // the payment alone must be a 16-bit amount
+    const double total = roundHalfEven(static_cast<double>(state.Cash[p]) + amount);
+    state.Cash.set(p, total > Int16High ? static_cast<long long>(Int16High) : static_cast<long long>(total));
+}
+
+}  // namespace dorvane
