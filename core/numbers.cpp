@@ -47,6 +47,8 @@ std::optional<double> scanNumber(std::string_view text, std::size_t& pos, char s
         while (fraction < text.size() && isDigit(text[fraction]))
             tail += text[fraction++];
         if (!tail.empty() || anyDigit) {
+            if (digits.empty())
+                digits = "0";
             digits += '.';
             digits += tail;
             anyDigit = anyDigit || !tail.empty();

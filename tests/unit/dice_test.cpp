@@ -1,0 +1,93 @@
+// Draws, Test6 and TakeMoney: the exact bounds and rounding the rules rely on.
+#include "fake_board.h"
+#include "rules.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace dorvane {
+namespace {
+
+using testing::RulesFixture;
+using testing::ScriptedSource;
+
+const float LargestBelowOne = std::nextafter(1.0f, 0.0f);
+
+TEST(Dice, drawsStayInsideTheirBoundsAtBothEndsOfTheUnitInterval)
+{
+    ScriptedSource source;
+    Dice dice(source);
+    for (float u : {0.0f, LargestBelowOne}) {
+        const bool low = u == 0.0f;
+        source.values.assign(5, u);
+        EXPECT_EQ(dice.Roll1(), low ? 1 : 6);
+        for (int bound : {3, 9, 10, 15})
+            EXPECT_EQ(dice.Rndx(bound), low ? 1 : bound) << "bound " << bound;
+    }
+}
+
+TEST(Dice, everyDrawUsesExactlyOneValueAndReportsIt)
+{
+    ScriptedSource source;
+    source.values = {0.99f, 0.2f, 0.5f};
+    Dice dice(source);
+    std::vector<std::pair<int, int>> seen;
+    dice.setObserver([&](int bound, int value) { seen.emplace_back(bound, value); });
+    EXPECT_EQ(dice.Rndx(1), 1);
+    EXPECT_EQ(dice.Roll1(), 2);
+    EXPECT_EQ(dice.Rndx(10), 6);
+    EXPECT_TRUE(source.values.empty());
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, 1}, {6, 2}, {10, 6}}));
+}
+
+TEST(Dice, seededSourceReplaysAndStaysInTheUnitInterval)
+{
+    SeededSource a(12345), b(12345);
+    for (int i = 0; i < 10000; ++i) {
+        const float u = a.next();
+        ASSERT_EQ(u, b.next());
+        ASSERT_GE(u, 0.0f);
+        ASSERT_LT(u, 1.0f);
+    }
+    EXPECT_NE(seedFromTimeOfDay(100.25f), seedFromTimeOfDay(100.5f));
+}
+
+TEST(Rules, test6IsFalseOnlyForOwnersOfCards7To9)
+{
+    RulesFixture f;
+    for (int p = 1; p <= 4; ++p)
+        EXPECT_TRUE(Test6(f.game.state, p));
+    for (int c : {7, 8, 9}) {
+        RulesFixture g;
+        g.own(2, c, 1);
+        g.own(3, 10, 5);
+        EXPECT_FALSE(Test6(g.game.state, 2)) << "card " << c;
+        EXPECT_TRUE(Test6(g.game.state, 3));
+    }
+}
+
+TEST(Rules, takeMoneyCapsAtTheCashAndRoundsHalvesToEven)
+{
+    struct Case {
+        int cash;
+        double sum;
+        int expected;
+    };
+    const Case cases[] = {
+        {3, 3, 3}, {3, 5, 3}, {3, 2.6, 3}, {3, 2.5, 2}, {3, 1.5, 2}, {3, 0.5, 0},
+        {2, 2.5, 2}, {0, 4, 0}, {0, 0.5, 0}, {3, -2, -2}, {3, 0, 0},
+    };
+    for (const Case& c : cases) {
+        RulesFixture f;
+        f.game.state.Cash.set(1, c.cash);
+        EXPECT_EQ(TakeMoney(f.game.state, 1, c.sum), c.expected) << c.cash << " asked " << c.sum;
+        EXPECT_EQ(f.game.state.Cash[1], c.cash);
+    }
+    RulesFixture f;
+    EXPECT_EQ(TakeMoney(f.game.state, 99, 0), 0) << "a sum of 0 does not look at the player";
+    EXPECT_THROW(TakeMoney(f.game.state, 1, -40000), FatalError);
+}
+
+}  // namespace
+}  // namespace dorvane

@@ -1,0 +1,117 @@
+// Test doubles for the rules: a board that records what the rules ask of the window,
+// and a source that hands out scripted uniform values.
+#pragma once
+
+#include "board.h"
+#include "dice.h"
+#include "game.h"
+
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace dorvane::testing {
+
+// Records every call as one line ("ShowAll", "log 4: +$1", "dice 3 5", ...).
+class RecordingBoard : public Board {
+public:
+    void ShowAll() override { events.push_back("ShowAll"); }
+    void DebugTXT(const std::string& mess) override { events.push_back("log " + mess); }
+    void ReplaceLog(const std::string& text) override { events.push_back("header " + text); }
+    void ShowDice(int first, std::optional<int> second) override
+    {
+        events.push_back("dice " + std::to_string(first)
+                         + (second ? " " + std::to_string(*second) : std::string()));
+    }
+    void ChangeCursorCard() override { events.push_back("cursor"); }
+    bool WaitForPick() override
+    {
+        events.push_back("pick");
+        return onPick ? onPick() : false;
+    }
+    void AnnounceWin(const std::string& message) override { events.push_back("win " + message); }
+    void EndProgram() override { events.push_back("end"); }
+
+    // Only the game-log lines, without the "log " mark.
+    std::vector<std::string> logLines() const
+    {
+        std::vector<std::string> lines;
+        for (const std::string& event : events) {
+            if (event.rfind("log ", 0) == 0)
+                lines.push_back(event.substr(4));
+        }
+        return lines;
+    }
+    int count(const std::string& event) const
+    {
+        int n = 0;
+        for (const std::string& e : events)
+            n += e == event;
+        return n;
+    }
+
+    std::vector<std::string> events;
+    std::function<bool()> onPick;  // answers WaitForPick; no answer means the window closed
+};
+
+// Hands out the values it was given, in order; running dry is a fault of the test.
+class ScriptedSource : public UniformSource {
+public:
+    float next() override
+    {
+        if (values.empty())
+            throw std::logic_error("the scripted source ran out of values");
+        const float u = values.front();
+        values.pop_front();
+        return u;
+    }
+    // The value that makes Roll1 give `face`, or Rndx(bound) give `result`.
+    static float forDie(int face) { return forDraw(face, 6); }
+    static float forDraw(int result, int bound) { return (static_cast<float>(result) - 0.5f) / static_cast<float>(bound); }
+
+    ScriptedSource& die(int face) { values.push_back(forDie(face)); return *this; }
+    ScriptedSource& draw(int result, int bound) { values.push_back(forDraw(result, bound)); return *this; }
+
+    std::deque<float> values;
+};
+
+// A game on a catalogue written in code: kinds as the card numbers need them, every
+// income 1 and every price 1 unless a test says otherwise.
+struct RulesFixture {
+    RulesFixture()
+    {
+        static const char* const kinds[CardCount] = {"9", "9", "1", "2", "1", "9", "3", "3", "3", "1",
+                                                     "1", "9", "2", "9", "1", "4", "4", "4", "4"};
+        for (int c = 1; c <= CardCount; ++c) {
+            CardInfo& card = game.state.Cards.at(c);
+            card.Name = "Card" + std::to_string(c);
+            card.Kind = kinds[c - 1];
+            card.Income = "1";
+            card.Price = 1;
+        }
+        SetUpNewGame(game.state);
+        game.state.TurnNo = 1;
+    }
+    CardInfo& card(int c) { return game.state.Cards.at(c); }
+    void own(int player, int c, int copies) { game.state.Owned.set(player, c, copies); }
+    void cash(std::array<int, 4> values)
+    {
+        for (int p = 1; p <= PlayerCount; ++p)
+            game.state.Cash.set(p, values[static_cast<std::size_t>(p - 1)]);
+    }
+    std::array<int, 4> cash() const
+    {
+        std::array<int, 4> values{};
+        for (int p = 1; p <= PlayerCount; ++p)
+            values[static_cast<std::size_t>(p - 1)] = game.state.Cash[p];
+        return values;
+    }
+
+    RecordingBoard board;
+    ScriptedSource source;
+    Game game{board, source};
+};
+
+}  // namespace dorvane::testing

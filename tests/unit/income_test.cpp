@@ -1,0 +1,228 @@
+// Income resolution: for a state and a roll, the cash afterwards and the log lines.
+#include "fake_board.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+namespace dorvane {
+namespace {
+
+using testing::RulesFixture;
+using Lines = std::vector<std::string>;
+
+struct ResolutionCase {
+    const char* what;
+    std::function<void(RulesFixture&)> setUp;  // starts from cards 1 and 3 each, $3 each
+    int total;
+    int roller;  // also CurPlayer, as during every real roll
+    std::array<int, 4> cash;
+    Lines lines;
+};
+
+void PrintTo(const ResolutionCase& c, std::ostream* out) { *out << c.what; }
+
+class Resolution : public ::testing::TestWithParam<ResolutionCase> {};
+
+TEST_P(Resolution, paysAndLogsByTheKindRules)
+{
+    const ResolutionCase& c = GetParam();
+    RulesFixture f;
+    f.game.state.CurPlayer = static_cast<std::uint8_t>(c.roller);
+    c.setUp(f);
+    f.game.income.CalcBonus(c.total, c.roller);
+    EXPECT_EQ(f.cash(), c.cash);
+    EXPECT_EQ(f.board.logLines(), c.lines);
+    EXPECT_EQ(f.board.count("ShowAll"), 1);
+    EXPECT_EQ(f.board.events.back(), "ShowAll");
+}
+
+const auto nothing = [](RulesFixture&) {};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Resolution, ::testing::Values(
+    ResolutionCase{"kind 9 pays every owner in player order", nothing, 1, 2,
+                   {4, 4, 4, 4}, {"1: +$1", "2: +$1", "3: +$1", "4: +$1"}},
+    ResolutionCase{"kind 1 pays the roller alone; nobody owns card 4", nothing, 3, 2,
+                   {3, 4, 3, 3}, {"2: +$1"}},
+    ResolutionCase{"total 2 resolves card 2 before card 3",
+                   [](RulesFixture& f) { f.own(1, 2, 1); }, 2, 1, {5, 3, 3, 3}, {"1: +$1", "1: +$1"}},
+    ResolutionCase{"card 3 yields income + 1 per copy with card 17",
+                   [](RulesFixture& f) { f.own(4, 17, 1); f.own(4, 3, 2); }, 3, 4,
+                   {3, 3, 3, 7}, {"4: +$4"}},
+    ResolutionCase{"card 5 with card 17",
+                   [](RulesFixture& f) { f.card(5).Income = "3"; f.own(2, 5, 1); f.own(2, 17, 2); }, 4, 2,
+                   {3, 7, 3, 3}, {"2: +$4"}},
+    ResolutionCase{"card 5 without card 17",
+                   [](RulesFixture& f) { f.card(5).Income = "3"; f.own(2, 5, 1); }, 4, 2,
+                   {3, 6, 3, 3}, {"2: +$3"}},
+    ResolutionCase{"kind 2: an owner with card 17 asks income + 1 per copy, capped by the roller's cash",
+                   [](RulesFixture& f) { f.own(1, 4, 3); f.own(1, 17, 1); }, 3, 4,
+                   {7, 3, 3, 0}, {"4: +$1", "4-> 1= $ 4"}},
+    ResolutionCase{"kind 2: a roller short of money pays the lowest-numbered owner first",
+                   [](RulesFixture& f) { f.own(1, 13, 1); f.own(3, 13, 1); f.cash({3, 3, 3, 1}); }, 10, 4,
+                   {4, 3, 3, 0}, {"4-> 1= $ 1"}},
+    ResolutionCase{"kind 2: the roller's own copies earn nothing",
+                   [](RulesFixture& f) { f.own(4, 13, 3); f.own(2, 13, 1); f.own(4, 17, 1); }, 9, 4,
+                   {3, 4, 3, 2}, {"4-> 2= $ 1"}},
+    ResolutionCase{"card 10 without card 2 pays nothing",
+                   [](RulesFixture& f) { f.own(3, 10, 2); }, 7, 3, {3, 3, 3, 3}, {}},
+    ResolutionCase{"card 10 is multiplied by the copies of card 2",
+                   [](RulesFixture& f) { f.own(3, 10, 2); f.own(3, 2, 3); }, 7, 3, {3, 3, 9, 3}, {"3: +$6"}},
+    ResolutionCase{"card 11 is multiplied by the copies of cards 6 and 12",
+                   [](RulesFixture& f) { f.own(1, 11, 1); f.own(1, 6, 1); f.own(1, 12, 2); }, 8, 1,
+                   {6, 3, 3, 3}, {"1: +$3"}},
+    ResolutionCase{"card 15 is multiplied by the copies of cards 14 and 1",
+                   [](RulesFixture& f) { f.own(2, 15, 2); f.own(2, 14, 1); }, 12, 2,
+                   {3, 7, 3, 3}, {"2: +$4"}},
+    ResolutionCase{"card 9 takes from every other player with cash, passing over the penniless",
+                   [](RulesFixture& f) { f.card(9).Income = "2"; f.own(1, 9, 1); f.cash({3, 0, 1, 3}); }, 6, 1,
+                   {6, 0, 0, 1}, {"3-> 1= $ 1", "4-> 1= $ 2"}},
+    ResolutionCase{"card 8 for a computer roller takes from the richest, the lower number on a tie",
+                   [](RulesFixture& f) { f.card(8).Income = "5"; f.own(1, 8, 1); f.cash({3, 4, 4, 2}); }, 6, 1,
+                   {7, 0, 4, 2}, {"2-> 1= $ 4"}},
+    ResolutionCase{"card 8 with nobody rich takes nothing",
+                   [](RulesFixture& f) { f.card(8).Income = "5"; f.own(2, 8, 1); f.cash({0, 3, 0, 0}); }, 6, 2,
+                   {0, 3, 0, 0}, {}},
+    ResolutionCase{"card 8 takes nothing for a roller who does not own it",
+                   [](RulesFixture& f) { f.own(2, 8, 1); }, 6, 1, {3, 3, 3, 3}, {}},
+    ResolutionCase{"total 6: card 8 takes before card 9, from the richest before card 9",
+                   [](RulesFixture& f) {
+                       f.card(8).Income = "5"; f.card(9).Income = "2";
+                       f.own(1, 8, 1); f.own(1, 9, 1); f.own(2, 7, 3); f.cash({0, 3, 6, 1});
+                   }, 6, 1,
+                   {9, 1, 0, 0}, {"3-> 1= $ 5", "2-> 1= $ 2", "3-> 1= $ 1", "4-> 1= $ 1"}},
+    ResolutionCase{"a fraction under kind 9 shows in the line and rounds halves to even",
+                   [](RulesFixture& f) { f.card(1).Income = "1.5"; f.own(2, 1, 2); f.cash({3, 3, 4, 0}); }, 1, 3,
+                   {4, 6, 6, 2}, {"1: +$1.5", "2: +$3", "3: +$1.5", "4: +$1.5"}},
+    ResolutionCase{"zero and negative incomes move nothing under every kind",
+                   [](RulesFixture& f) {
+                       f.card(3).Income = "0"; f.card(4).Income = "-2";
+                       f.own(1, 4, 1); f.own(4, 3, 1);
+                   }, 3, 4, {3, 3, 3, 3}, {}},
+    ResolutionCase{"a kind with a blank before the digit is no kind here",
+                   [](RulesFixture& f) { f.card(9).Kind = " 3"; f.own(4, 9, 1); }, 6, 4, {3, 3, 3, 3}, {}},
+    ResolutionCase{"card 7 never moves money",
+                   [](RulesFixture& f) { f.own(1, 7, 5); f.own(2, 7, 1); }, 6, 1, {3, 3, 3, 3}, {}}
+), [](const ::testing::TestParamInfo<ResolutionCase>& info) {
+    std::string name;
+    for (const char* ch = info.param.what; *ch; ++ch)
+        name += std::isalnum(static_cast<unsigned char>(*ch)) ? *ch : '_';
+    return name;
+});
+
+TEST(Resolution, everyTotalRedrawsOnceAlsoWhenNothingPays)
+{
+    for (int total = 1; total <= 12; ++total) {
+        RulesFixture f;
+        for (int c = 1; c <= CardCount; ++c)
+            f.card(c).Kind = "";
+        f.game.income.CalcBonus(total, 2);
+        EXPECT_EQ(f.board.events, std::vector<std::string>{"ShowAll"}) << "total " << total;
+    }
+    RulesFixture f;
+    EXPECT_THROW(f.game.income.CalcBonus(13, 1), FatalError);
+}
+
+TEST(Resolution, absurdIncomeEndsWithAnOverflowAndLargeBalancesStayAtTheTop)
+{
+    RulesFixture f;
+    f.card(1).Income = "40000";
+    EXPECT_THROW(f.game.income.CalcBonus(1, 1), FatalError);
+
+    RulesFixture g;
+    g.cash({32766, 3, 3, 3});
+    g.game.income.CalcBonus(1, 1);
+    EXPECT_EQ(g.cash(), (std::array<int, 4>{32767, 4, 4, 4}));
+}
+
+// The human's pick for card 8, with the board answering as a click would.
+struct PickFixture : RulesFixture {
+    PickFixture()
+    {
+        game.state.CurPlayer = HumanPlayer;
+        own(4, 8, 1);
+        board.onPick = [this] {
+            EXPECT_EQ(game.state.PickedPlayer, 4);
+            for (int label : answers)
+                game.income.LBCashClick(label);
+            return true;
+        };
+    }
+    std::vector<int> answers;
+};
+
+TEST(Pick, theHumansLabelKeepsItWaitingAndTheAnswerPaysBeforeCard9)
+{
+    PickFixture f;
+    f.own(4, 9, 1);
+    f.board.onPick = [&f] {
+        f.game.income.LBCashClick(4);
+        EXPECT_EQ(f.game.state.PickedPlayer, 4);
+        f.game.income.LBCashClick(3);
+        return true;
+    };
+    f.game.income.CalcBonus(6, 4);
+    EXPECT_EQ(f.board.events, (std::vector<std::string>{
+        "log Выберете игрока с которого можно взять 5$", "pick", "log 3-> 4= $ 1",
+        "log 1-> 4= $ 1", "log 2-> 4= $ 1", "log 3-> 4= $ 1", "ShowAll"}));
+    EXPECT_EQ(f.cash(), (std::array<int, 4>{2, 2, 1, 7}));
+    EXPECT_EQ(f.game.state.PickedPlayer, 10);
+}
+
+TEST(Pick, asksIncomeTimesCopiesCappedAtThePickedPlayersCash)
+{
+    struct Case {
+        int copies;
+        int pickedCash;
+        int taken;
+    };
+    for (const Case& c : {Case{2, 3, 2}, Case{2, 1, 1}, Case{1, 0, 0}}) {
+        PickFixture f;
+        f.own(4, 8, c.copies);
+        f.cash({3, c.pickedCash, 3, 3});
+        f.answers = {2};
+        f.game.income.CalcBonus(6, 4);
+        EXPECT_EQ(f.cash(), (std::array<int, 4>{3, c.pickedCash - c.taken, 3, 3 + c.taken}));
+        const Lines expected = c.taken > 0
+            ? Lines{"Выберете игрока с которого можно взять 5$", "2-> 4= $ " + std::to_string(c.taken)}
+            : Lines{"Выберете игрока с которого можно взять 5$"};
+        EXPECT_EQ(f.board.logLines(), expected);
+        EXPECT_EQ(f.game.state.PickedPlayer, 10);
+    }
+}
+
+TEST(Pick, isOnlyForTheHumansOwnRollOfCard8OfKind3)
+{
+    PickFixture computer;
+    computer.own(1, 8, 1);
+    computer.game.income.CalcBonus(6, 1);
+    PickFixture notOwned;
+    notOwned.own(4, 8, 0);
+    notOwned.game.income.CalcBonus(6, 4);
+    PickFixture otherKind;
+    otherKind.card(8).Kind = "9";
+    otherKind.game.income.CalcBonus(6, 4);
+    for (RulesFixture* f : {static_cast<RulesFixture*>(&computer), static_cast<RulesFixture*>(&notOwned),
+                            static_cast<RulesFixture*>(&otherKind)})
+        EXPECT_EQ(f->board.count("pick"), 0);
+}
+
+TEST(Pick, closingTheWindowDuringTheWaitStopsTheRoll)
+{
+    PickFixture f;
+    f.board.onPick = [] { return false; };
+    EXPECT_THROW(f.game.income.CalcBonus(6, 4), ProgramClosing);
+    EXPECT_EQ(f.board.count("ShowAll"), 0);
+    EXPECT_EQ(f.cash(), (std::array<int, 4>{3, 3, 3, 3}));
+}
+
+TEST(Pick, aCashLabelClickOutsideAPickIsOnlyRemembered)
+{
+    RulesFixture f;
+    f.game.income.LBCashClick(4);
+    EXPECT_EQ(f.game.state.PickedPlayer, 4);
+    EXPECT_TRUE(f.board.events.empty());
+}
+
+}  // namespace
+}  // namespace dorvane

@@ -1,0 +1,354 @@
+// Turn flow driven headless: scripted draws in, board calls and state out.
+#include "fake_board.h"
+
+#include <gtest/gtest.h>
+
+namespace dorvane {
+namespace {
+
+using testing::RulesFixture;
+using Events = std::vector<std::string>;
+
+struct TurnFixture : RulesFixture {
+    TurnFixture()
+    {
+        game.dice.setObserver([this](int bound, int value) {
+            draws.push_back(std::to_string(bound) + ":" + std::to_string(value));
+        });
+    }
+    void playComputer(int player)
+    {
+        game.state.CurPlayer = static_cast<std::uint8_t>(player);
+        game.turns.CMDAIClick();
+    }
+    std::vector<std::string> draws;
+};
+
+TEST(ComputerTurn, drawsInTheirFixedOrderAndBuysTheDrawnCard)
+{
+    TurnFixture f;
+    f.source.draw(2, 3).die(4).draw(10, 10).draw(5, 9);
+    f.playComputer(1);
+    EXPECT_EQ(f.draws, (std::vector<std::string>{"3:2", "6:4", "10:10", "9:5"}))
+        << "Rndx(3) draws even for a player without card 16";
+    EXPECT_EQ(f.board.events, (Events{"header Ход 1\r\n-------\r\n", "cursor", "dice 4", "ShowAll",
+                                      "log 1: +Card5", "ShowAll"}));
+    EXPECT_EQ(f.game.state.TurnNo, 2);
+    EXPECT_EQ(f.game.state.CurPlayer, 2);
+    EXPECT_TRUE(f.game.state.BuyDone);
+    EXPECT_EQ(f.game.state.Owned(1, 5), 1);
+    EXPECT_EQ(f.game.state.BankLeft[5], 4);
+    EXPECT_EQ(f.game.state.Cash[1], 2);
+}
+
+TEST(ComputerTurn, onlyPlayerOnesTurnWritesTheRoundHeader)
+{
+    TurnFixture f;
+    f.source.draw(1, 3).die(4).draw(10, 10).draw(5, 9);
+    f.board.events.clear();
+    f.playComputer(2);
+    EXPECT_EQ(f.board.count("header Ход 1\r\n-------\r\n"), 0);
+    EXPECT_EQ(f.game.state.TurnNo, 1);
+
+    f.game.state.TurnNo = 32767;
+    f.source.draw(1, 3).die(4).draw(10, 10).draw(5, 9);
+    f.playComputer(1);
+    EXPECT_EQ(f.board.events.at(f.board.events.size() - 6), "header Ход 32767\r\n-------\r\n");
+    EXPECT_EQ(f.game.state.TurnNo, 32767) << "a very long game goes on at the top of the range";
+}
+
+TEST(ComputerTurn, twoDiceWhenOwningCard16AndTestLevel2BeatsRndx3)
+{
+    for (bool ownsCard16 : {true, false}) {
+        for (int level = 1; level <= 4; ++level) {
+            for (int drawn = 1; drawn <= 3; ++drawn) {
+                TurnFixture f;
+                if (ownsCard16)
+                    f.own(1, 16, 1);
+                f.own(1, 10, level - (ownsCard16 ? 1 : 0));
+                f.game.state.CurPlayer = 1;
+                ASSERT_EQ(f.game.turns.TestLevel2(), level);
+                const bool twoDice = ownsCard16 && level > drawn;
+                f.source.draw(drawn, 3).die(1);
+                if (twoDice)
+                    f.source.die(2);
+                f.source.draw(10, 10).draw(1, twoDice ? 15 : 9);
+                f.playComputer(1);
+                EXPECT_EQ(f.board.count(twoDice ? "dice 1 2" : "dice 1"), 1)
+                    << "card 16 " << ownsCard16 << ", level " << level << ", Rndx(3) " << drawn;
+            }
+        }
+    }
+}
+
+TEST(ComputerTurn, seeksTheHighestAffordableUnownedGoalCard)
+{
+    TurnFixture f;
+    f.card(16).Price = 30;
+    f.card(17).Price = 10;
+    f.card(18).Price = 30;
+    f.card(19).Price = 15;
+    f.cash({20, 3, 3, 3});
+    f.source.draw(1, 3).die(5).draw(1, 10);  // 20 > 1 + 5
+    f.playComputer(1);
+    EXPECT_EQ(f.board.logLines(), std::vector<std::string>{"1: +Card19"});
+    EXPECT_EQ(f.game.state.Cash[1], 5);
+}
+
+TEST(ComputerTurn, fallsBackToTheRandomChoice)
+{
+    struct Case {
+        const char* what;
+        int cash;
+        std::function<void(TurnFixture&)> setUp;
+    };
+    const Case cases[] = {
+        {"cash not above Rndx(10) + 5", 6, [](TurnFixture&) {}},
+        {"no goal card affordable", 20,
+         [](TurnFixture& f) { for (int goal = 16; goal <= 19; ++goal) f.card(goal).Price = 21; }},
+        {"the affordable goal cards already owned", 20,
+         [](TurnFixture& f) {
+             f.own(1, 17, 1); f.own(1, 18, 1); f.card(16).Price = 21; f.card(19).Price = 21;
+         }},
+    };
+    for (const Case& c : cases) {
+        TurnFixture f;
+        c.setUp(f);
+        f.cash({c.cash, 3, 3, 3});
+        f.source.draw(1, 3).die(5).draw(1, 10).draw(2, 9);
+        f.playComputer(1);
+        EXPECT_EQ(f.board.logLines(), std::vector<std::string>{"1: +Card2"}) << c.what;
+    }
+}
+
+TEST(ComputerTurn, redrawsKindThreeWhileOwningCard7To9)
+{
+    TurnFixture f;
+    f.card(7).Kind = " 3";  // counts as 3 here, since the draw reads the kind as a number
+    f.own(1, 8, 1);
+    f.source.draw(1, 3).die(4).draw(10, 10).draw(7, 9).draw(8, 9).draw(2, 9);
+    f.playComputer(1);
+    EXPECT_EQ(f.draws, (std::vector<std::string>{"3:1", "6:4", "10:10", "9:7", "9:8", "9:2"}));
+    EXPECT_EQ(f.board.logLines(), std::vector<std::string>{"1: +Card2"});
+
+    TurnFixture free;
+    free.source.draw(1, 3).die(4).draw(10, 10).draw(7, 9);
+    free.playComputer(1);
+    EXPECT_EQ(free.board.logLines(), std::vector<std::string>{"1: +Card7"}) << "no card 7 to 9 owned";
+}
+
+TEST(ComputerTurn, givesUpWhenEveryDrawableCardIsKindThree)
+{
+    TurnFixture f;
+    for (int c = 1; c <= 9; ++c)
+        f.card(c).Kind = "3";
+    f.own(2, 9, 1);
+    f.source.draw(1, 3).die(4).draw(10, 10).draw(3, 9);
+    f.playComputer(2);
+    EXPECT_TRUE(f.board.logLines().empty());
+    EXPECT_EQ(f.game.state.CurPlayer, 3);
+}
+
+TEST(ComputerTurn, refusesACardItCannotPayForOrThatIsSoldOut)
+{
+    TurnFixture f;
+    f.card(5).Price = 4;
+    f.source.draw(1, 3).die(6).draw(10, 10).draw(5, 9);
+    f.playComputer(3);
+    f.game.state.BankLeft.set(2, 0);
+    f.source.draw(1, 3).die(6).draw(10, 10).draw(2, 9);
+    f.playComputer(3);
+    EXPECT_TRUE(f.board.logLines().empty());
+    EXPECT_EQ(f.cash(), (std::array<int, 4>{3, 3, 3, 3}));
+}
+
+TEST(ComputerTurn, aKindThatIsNotANumberStopsTheGameNamingTheCard)
+{
+    TurnFixture f;
+    f.card(4).Kind = "x";
+    f.source.draw(1, 3).die(6).draw(10, 10).draw(4, 9);
+    try {
+        f.playComputer(1);
+        ADD_FAILURE() << "no error";
+    } catch (const FatalError& error) {
+        EXPECT_NE(std::string(error.what()).find("card 4 has the kind \"x\""), std::string::npos) << error.what();
+    }
+}
+
+TEST(ComputerTurn, aDoubleWithCard18GivesAnotherTurn)
+{
+    for (bool ownsCard18 : {true, false}) {
+        TurnFixture f;
+        f.own(2, 16, 1);
+        f.own(2, 10, 3);
+        if (ownsCard18)
+            f.own(2, 18, 1);
+        f.source.draw(3, 3).die(5).die(5).draw(10, 10).draw(1, 15);
+        f.playComputer(2);
+        EXPECT_EQ(f.board.logLines().back(), ownsCard18 ? " 2: Выпал дубль!" : "2: +Card1");
+        EXPECT_EQ(f.game.state.CurPlayer, ownsCard18 ? 2 : 3);
+    }
+    TurnFixture oneDie;
+    oneDie.own(2, 18, 1);
+    oneDie.source.draw(3, 3).die(5).draw(10, 10).draw(1, 9);
+    oneDie.playComputer(2);
+    EXPECT_EQ(oneDie.game.state.CurPlayer, 3) << "one die is never a double";
+}
+
+TEST(ComputerTurn, theWinRedrawsAnnouncesAndEndsTheProgram)
+{
+    TurnFixture f;
+    for (int goal : {16, 17, 18})
+        f.own(3, goal, 1);
+    f.cash({3, 3, 40, 3});
+    f.source.draw(3, 3).die(6).die(1).draw(1, 10);
+    f.playComputer(3);
+    const Events tail(f.board.events.end() - 4, f.board.events.end());
+    EXPECT_EQ(tail, (Events{"log 3: +Card19", "ShowAll", "win Игрок AI 3 победил!", "end"}));
+    EXPECT_EQ(f.game.state.CurPlayer, 3);
+}
+
+struct HumanFixture : RulesFixture {
+    HumanFixture() { game.state.CurPlayer = HumanPlayer; }
+    // The market as a roll leaves it.
+    void openMarket() { game.state.BuyDone = false; }
+};
+
+TEST(HumanRoll, resolvesAsPlayer4ThenOpensTheMarketAndPassesTheTurn)
+{
+    HumanFixture f;
+    f.source.die(3);
+    f.game.turns.CMDRoll1Click();
+    EXPECT_EQ(f.board.events, (Events{"dice 3", "log 4: +$1", "ShowAll", "cursor", "log Выберите карту", "ShowAll"}));
+    EXPECT_FALSE(f.game.state.BuyDone);
+    EXPECT_EQ(f.game.state.CurPlayer, 1);
+}
+
+TEST(HumanRoll, aDoubleWithCard18KeepsTheTurn)
+{
+    struct Case {
+        bool ownsCard18;
+        int second;
+        int nextPlayer;
+    };
+    for (const Case& c : {Case{true, 2, 4}, Case{false, 2, 1}, Case{true, 3, 1}}) {
+        HumanFixture f;
+        f.own(4, 16, 1);
+        if (c.ownsCard18)
+            f.own(4, 18, 1);
+        f.source.die(2).die(c.second);
+        f.game.turns.CMDRoll2Click();
+        const std::vector<std::string> lines = f.board.logLines();
+        const bool rollsAgain = c.nextPlayer == 4;
+        EXPECT_EQ(lines.size() >= 2 && lines[lines.size() - 2] == "Дубль! Развлекайтесь дальше!", rollsAgain);
+        EXPECT_EQ(lines.back(), "Выберите карту");
+        EXPECT_EQ(f.game.state.CurPlayer, c.nextPlayer);
+        EXPECT_EQ(f.board.events.front(), "dice 2 " + std::to_string(c.second));
+    }
+}
+
+TEST(HumanPurchase, buysWithExactCashAndClosesTheMarket)
+{
+    HumanFixture f;
+    f.openMarket();
+    f.card(5).Price = 3;
+    f.game.turns.LBCartBankClick(5);
+    EXPECT_EQ(f.board.events, (Events{"cursor", "log 4: +Card5", "ShowAll"}));
+    EXPECT_EQ(f.game.state.Cash[4], 0);
+    EXPECT_EQ(f.game.state.Owned(4, 5), 1);
+    EXPECT_EQ(f.game.state.BankLeft[5], 4);
+    EXPECT_TRUE(f.game.state.BuyDone);
+    f.game.turns.LBCartBankClick(2);
+    EXPECT_EQ(f.board.events.size(), 3u) << "one purchase per roll";
+}
+
+TEST(HumanPurchase, refusesSilently)
+{
+    struct Case {
+        const char* what;
+        std::function<void(HumanFixture&)> setUp;
+        int card;
+    };
+    const Case cases[] = {
+        {"market closed", [](HumanFixture& f) { f.game.state.BuyDone = true; }, 2},
+        {"cash one short", [](HumanFixture& f) { f.card(6).Price = 4; }, 6},
+        {"sold out", [](HumanFixture& f) { f.game.state.BankLeft.set(6, 0); }, 6},
+        {"kind 3 while owning card 7", [](HumanFixture& f) { f.own(4, 7, 1); }, 9},
+        {"a second goal card", [](HumanFixture& f) { f.own(4, 17, 1); }, 17},
+    };
+    for (const Case& c : cases) {
+        HumanFixture f;
+        f.openMarket();
+        c.setUp(f);
+        const int cash = f.game.state.Cash[4];
+        const int owned = f.game.state.Owned(4, c.card);
+        f.game.turns.LBCartBankClick(c.card);
+        EXPECT_TRUE(f.board.events.empty()) << c.what;
+        EXPECT_EQ(f.game.state.Cash[4], cash) << c.what;
+        EXPECT_EQ(f.game.state.Owned(4, c.card), owned) << c.what;
+    }
+}
+
+TEST(HumanPurchase, theKindRuleComparesTheTextExactly)
+{
+    HumanFixture f;
+    f.openMarket();
+    f.own(4, 7, 1);
+    f.card(9).Kind = " 3";
+    f.game.turns.LBCartBankClick(9);
+    EXPECT_EQ(f.game.state.Owned(4, 9), 1);
+}
+
+TEST(HumanPurchase, theFourthGoalCardWins)
+{
+    HumanFixture f;
+    f.openMarket();
+    for (int goal : {16, 17, 18})
+        f.own(4, goal, 1);
+    f.game.turns.LBCartBankClick(19);
+    EXPECT_EQ(f.board.events, (Events{"cursor", "log 4: +Card19", "ShowAll", "win Игрок победил!", "end"}));
+}
+
+TEST(HumanTurn, afterADoubleTheHumanBuysThenRollsAndMayBuyAgain)
+{
+    HumanFixture f;
+    f.own(4, 16, 1);
+    f.own(4, 18, 1);
+    f.cash({3, 3, 3, 10});
+    f.source.die(4).die(4).die(1);
+    f.game.turns.CMDRoll2Click();
+    f.game.turns.LBCartBankClick(2);
+    f.game.turns.LBCartBankClick(2);
+    EXPECT_EQ(f.game.state.Owned(4, 2), 1);
+    f.game.turns.CMDRoll1Click();
+    f.game.turns.LBCartBankClick(2);
+    EXPECT_EQ(f.game.state.Owned(4, 2), 2);
+    EXPECT_EQ(f.game.state.CurPlayer, 1);
+}
+
+TEST(WholeGame, stockPlusOwnedCopiesStaysNineOrFive)
+{
+    SeededSource source(2024);  // a replayable game
+    testing::RecordingBoard board;
+    Game game(board, source);
+    game.Load(DORVANE_RESOURCES, [] {});
+    board.onPick = [&] { game.income.LBCashClick(1); return true; };
+    for (int action = 0; action < 3000 && board.count("end") == 0; ++action) {
+        if (game.state.CurPlayer == HumanPlayer) {
+            game.turns.CMDRoll1Click();
+            game.turns.LBCartBankClick(1 + action % 15);
+        } else {
+            game.turns.CMDAIClick();
+        }
+        for (int c = 1; c <= CardCount; ++c) {
+            int copies = game.state.BankLeft[c];
+            for (int p = 1; p <= PlayerCount; ++p)
+                copies += game.state.Owned(p, c);
+            ASSERT_EQ(copies, (c == 1 || c == 3) ? 9 : 5) << "card " << c << " after action " << action;
+        }
+        board.events.clear();
+    }
+}
+
+}  // namespace
+}  // namespace dorvane
