@@ -1,0 +1,79 @@
+// The real window on a copy of the shipped catalogue, with scripted draws and helpers
+// that click and read it as a user would.
+#pragma once
+
+#include "fake_board.h"
+#include "form1.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace dorvane::testing {
+
+struct Window {
+    Window()
+    {
+        QFile::copy(QStringLiteral(DORVANE_RESOURCES "/cards.csv"), folder.filePath("cards.csv"));
+        form.Load(folder.path());
+    }
+
+    // Shows the window, so that clicks reach the control under the pointer.
+    void show()
+    {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+    static void click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton); }
+
+    // `copies` of each card for `player`; every other card none.
+    void own(int player, const std::map<int, int>& copies)
+    {
+        for (int c = 1; c <= CardCount; ++c) {
+            const auto found = copies.find(c);
+            state().Owned.set(player, c, found == copies.end() ? 0 : found->second);
+        }
+    }
+    // The first `types` card numbers, `copies` each.
+    void ownFirst(int player, int types, int copies = 1)
+    {
+        std::map<int, int> cards;
+        for (int c = 1; c <= types; ++c)
+            cards[c] = copies;
+        own(player, cards);
+    }
+    // The human to roll, with the buttons showing it.
+    void humanToRoll()
+    {
+        state().CurPlayer = HumanPlayer;
+        form.ShowAll();
+    }
+    void openMarket()
+    {
+        state().BuyDone = false;
+        form.ChangeCursorCard();
+    }
+
+    GameState& state() { return form.game.state; }
+    QStringList logLines() const { return form.LBDebug->caption().split(QStringLiteral("\r\n")); }
+    int shownMarkers() const
+    {
+        int shown = 0;
+        for (int m = 0; m <= form.iCn.lastIndex(); ++m)
+            shown += !form.iCn[m].isHidden();
+        return shown;
+    }
+
+    QTemporaryDir folder;
+    ScriptedSource source;
+    Form1 form{&source};
+};
+
+struct WindowTest : ::testing::Test, Window {};
+
+}  // namespace dorvane::testing

@@ -1,0 +1,463 @@
+// The window: its design controls, the board built at start-up and redrawn from the
+// game state, the game log, the market pointer, and the wait for the human's pick.
+#include "form1.h"
+
+#include "layout.h"
+#include "numbers.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+#include <algorithm>
+#include <iostream>
+#include <utility>
+#include <vector>
+
+// The pictures are compiled into a static library, where nothing else would keep them
+// linked. Outside any namespace, where the resource compiler puts its functions; a second
+// registration is ignored.
+static void registerPictures()
+{
+    Q_INIT_RESOURCE(pictures);
+}
+
+namespace dorvane {
+
+namespace {
+
+const QString ProgramTitle = QStringLiteral("Dorvane");
+constexpr int TwoDiceCard = 16;  // its owner may roll two dice
+
+QPixmap builtInPicture(const char* path)
+{
+    registerPictures();
+    return QPixmap(QString::fromLatin1(path));
+}
+
+QColor color(layout::Rgb rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+QFont designFont(int pixels)
+{
+    QFont font(QString::fromLatin1(layout::FontFamily));
+    font.setBold(true);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+void place(QWidget& widget, const layout::Rect& rect)
+{
+    widget.setGeometry(rect.left, rect.top, rect.width, rect.height);
+}
+
+}  // namespace
+
+void reportFatal(const QString& message)
+{
+    std::cerr << ProgramTitle.toStdString() << ": " << message.toStdString() << std::endl;
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        QMessageBox::critical(nullptr, ProgramTitle, message);
+}
+
+Form1::Form1(UniformSource* source, QWidget* parent)
+    : QWidget(parent),
+      seededSource_(source ? nullptr : std::make_unique<SeededSource>()),
+      game(*this, source ? *source : *seededSource_),
+      PCCub(builtInPicture(layout::DiceStripPicture), 1, layout::DiceStripColumns),
+      PCCards(builtInPicture(layout::CardStripPicture), 1, layout::CardStripColumns)
+{
+    setWindowTitle(ProgramTitle);
+    setFixedSize(layout::ClientWidth, layout::ClientHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);  // the canvas covers the whole client area
+    createControls();
+
+    connect(CMDAI, &QPushButton::clicked, this, &Form1::CMDAIClick);
+    connect(CMDRoll1, &QPushButton::clicked, this, &Form1::CMDRoll1Click);
+    connect(CMDRoll2, &QPushButton::clicked, this, &Form1::CMDRoll2Click);
+    LBCartBank.setClickHandler([this](int index) { LBCartBankClick(index); });
+    LBCash.setClickHandler([this](int index) { LBCashClick(index); });
+    for (int p = 1; p <= PlayerCount; ++p)
+        connect(&HSc[p], &QScrollBar::valueChanged, this, &Form1::HScChange);
+}
+
+// Creates the design controls back to front, so that each one stands in front of the
+// ones the design lists after it.
+void Form1::createControls()
+{
+    auto* canvas = new Canvas(this, color(layout::FormBackColor),
+                              builtInPicture(layout::BackgroundPicture));
+    canvas->setGeometry(0, 0, layout::ClientWidth, layout::ClientHeight);
+    const QColor windowBack = palette().color(QPalette::Base);
+    const QColor windowText = palette().color(QPalette::Text);
+
+    Shape2 = new ShapeControl(canvas, windowBack, layout::DiceBoxCornerRadius);
+    place(*Shape2, layout::Shape2);
+    auto newBand = [&](int index) {
+        auto* band = new ShapeControl(canvas, color(layout::BandColor));
+        place(*band, layout::Shape1[static_cast<std::size_t>(index)]);
+        return band;
+    };
+    ShapeControl* band1 = newBand(1);
+    Shape1.add(newBand(0));
+    Shape1.add(band1);
+
+    std::array<LabelControl*, PlayerCount + 1> cash{};
+    auto newCash = [&](int p) {
+        auto* label = new LabelControl(canvas);
+        place(*label, layout::LBCash[static_cast<std::size_t>(p - 1)]);
+        label->setFont(designFont(layout::CashFontPixels));
+        label->setCaption(QStringLiteral("0 $"));
+        label->setAlignment(Qt::AlignHCenter);
+        label->setBackColor(color(layout::CashBackColor));
+        label->setTextColor(p == 1 ? color(layout::CurrentPlayerColor) : windowText);
+        cash[static_cast<std::size_t>(p)] = label;
+    };
+    newCash(4);
+    newCash(2);
+    newCash(3);
+
+    auto newImage = [&](const layout::Rect& rect) {
+        auto* image = new ImageControl(canvas);
+        place(*image, rect);
+        return image;
+    };
+    auto newModel = [&](ControlArray<ImageControl>& array, const layout::Rect& rect) {
+        array.add(newImage(rect));
+        array[0].hide();
+    };
+    newModel(LBCartPl, layout::LBCartPl);
+    newModel(LBCartBank, layout::LBCartBank);
+    newModel(LBAi2, layout::LBAi2);
+    newModel(iCn, layout::iCn);
+    iCn[0].setPicture(builtInPicture(layout::MarkerPicture));
+    newCash(1);
+    newModel(LBAi1, layout::LBAi1);
+    newModel(LBAi3, layout::LBAi3);
+    for (int p = 1; p <= PlayerCount; ++p)
+        LBCash.add(cash[static_cast<std::size_t>(p)]);
+
+    for (int i = 0; i < PlayerCount; ++i) {
+        auto* number = new LabelControl(canvas);
+        place(*number, layout::Label1[static_cast<std::size_t>(i)]);
+        number->setFont(designFont(layout::RowNumberFontPixels));
+        number->setCaption(QString::number(i + 1));
+        number->setTextColor(color(layout::RowNumberColor));
+        Label1.add(number);
+    }
+
+    LBDebug = new LabelControl(canvas);
+    place(*LBDebug, layout::LBDebug);
+    LBDebug->setFont(designFont(layout::LogFontPixels));
+    LBDebug->setCaption(QStringLiteral("Ход 1"));
+    LBDebug->setAlignment(Qt::AlignHCenter);
+    LBDebug->setBackColor(windowBack);
+    LBDebug->setTextColor(windowText);
+    LBDebug->setOpaque(true);
+
+    for (const layout::Rect& rect : layout::iCubic)
+        iCubic.add(newImage(rect));
+
+    // Buttons and scroll bars are the window's own children, over the whole canvas.
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+    auto newButton = [&](const layout::Focusable& design, const char* caption) {
+        auto* button = new CommandButton(QString::fromUtf8(caption), this);
+        place(*button, design.place);
+        button->setFont(designFont(layout::ButtonFontPixels));
+        tabOrder.emplace_back(design.tab, button);
+        return button;
+    };
+    CMDRoll1 = newButton(layout::CMDRoll1, "Бросить куб");
+    CMDRoll2 = newButton(layout::CMDRoll2, "Бросить 2 куба");
+    CMDAI = newButton(layout::CMDAI, "Ai1");
+
+    std::array<ScrollBarControl*, PlayerCount + 1> bars{};
+    for (int p : {4, 1, 2, 3}) {
+        const layout::Focusable& design = layout::HSc[static_cast<std::size_t>(p - 1)];
+        auto* bar = new ScrollBarControl(this);
+        place(*bar, design.place);
+        bar->hide();
+        tabOrder.emplace_back(design.tab, bar);
+        bars[static_cast<std::size_t>(p)] = bar;
+    }
+    for (int p = 1; p <= PlayerCount; ++p)
+        HSc.add(bars[static_cast<std::size_t>(p)]);
+
+    std::sort(tabOrder.begin(), tabOrder.end());
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+}
+
+void Form1::Load(const QString& programFolder)
+{
+    game.Load(
+        programFolder.toStdString(),
+        [this] {
+            if (seededSource_)
+                seededSource_->reseed(seedFromTimeOfDay(secondsSinceMidnight()));
+        },
+        [this] { BuildBoard(); });
+}
+
+void Form1::BuildBoard()
+{
+    int MarketColumn = 1;
+    for (int m = 1; m <= layout::CreatedMarkers; ++m)
+        iCn.Load();
+
+    for (int i = 1; i <= CardCount; ++i) {
+        ImageControl& market = LBCartBank.Load();
+        market.setTop(LBCartBank[i - 1].y());
+        // The width is still the model's, 102: the picture comes after.
+        market.setLeft((MarketColumn - 1) * market.width() + LBCartBank[0].x());
+        setShown(market, true);
+        market.setPicture(PCCards.CellPicture(i - 1));
+        if (MarketColumn > layout::MarketColumns) {
+            market.setLeft(LBCartBank[1].x());
+            market.setTop(market.height() + LBCartBank[i - 1].y() + layout::MarketRowGap);
+            MarketColumn = 1;
+        }
+        ++MarketColumn;
+        if (i == layout::CardBeforeEmptyPlace)
+            ++MarketColumn;
+
+        for (ControlArray<ImageControl>* row : {&LBCartPl, &LBAi1, &LBAi2, &LBAi3}) {
+            ImageControl& picture = row->Load();
+            const ImageControl& before = (*row)[i - 1];
+            picture.setTop(before.y());
+            picture.setLeft(before.width() + before.x() + layout::PictureGap);
+        }
+    }
+}
+
+ControlArray<ImageControl>& Form1::computerRow(int player)
+{
+    switch (player) {
+    case 1: return LBAi1;
+    case 2: return LBAi2;
+    case 3: return LBAi3;
+    default: throw FatalError("no computer row for player " + std::to_string(player));
+    }
+}
+
+const QString& Form1::remainingTip(int count)
+{
+    QString& tip = remainingTips_.at(static_cast<std::size_t>(count));
+    if (tip.isNull())
+        tip = QString::fromStdString("Осталось:" + blankNumber(count));
+    return tip;
+}
+
+// One bar per further copy, each the marker's height higher, from the next unused marker.
+void Form1::placeMarkers(const ImageControl& picture, int count, int& markerNo)
+{
+    for (int k = 1; k <= layout::MarkerLevels; ++k) {
+        if (count <= k)
+            return;
+        ImageControl& marker = iCn[markerNo];
+        marker.setPlace(picture.x(), picture.y() - k * marker.height());
+        setShown(marker, true);
+        ++markerNo;
+    }
+}
+
+void Form1::ShowAll()
+{
+    const GameState& state = game.state;
+    std::array<int, PlayerCount + 1> RowPos{};  // pictures placed per player, from index 1
+    int MarkerNo = 0;
+
+    for (int c = 1; c <= CardCount; ++c) {
+        ImageControl& market = LBCartBank[c];
+        const int stock = state.BankLeft[c];
+        if (stock > 0)
+            market.setTip(remainingTip(stock));
+        else
+            setShown(market, false);
+        placeMarkers(market, stock, MarkerNo);
+
+        // The human's row holds eleven places; a card past them waits for a scroll.
+        ImageControl& human = LBCartPl[c];
+        const int humanCopies = state.Owned(HumanPlayer, c);
+        const int q = RowPos[HumanPlayer] - HSc[HumanPlayer].value();
+        if (humanCopies > 0 && q <= layout::HumanRowLastPosition) {
+            setShown(human, true);
+            human.setTip(remainingTip(humanCopies));
+            human.setPicture(PCCards.CellPicture(c - 1));
+            human.setLeft(q * (human.width() + layout::PictureGap) + LBCartPl[0].x());
+            ++RowPos[HumanPlayer];
+            placeMarkers(human, humanCopies, MarkerNo);
+        } else {
+            setShown(human, false);
+        }
+
+        // A computer row places every card it owns, past the window's edge if need be.
+        for (int p = 1; p < HumanPlayer; ++p) {
+            ImageControl& picture = computerRow(p)[c];
+            const int copies = state.Owned(p, c);
+            if (copies > 0) {
+                setShown(picture, true);
+                picture.setTip(remainingTip(copies));
+                picture.setPicture(PCCards.CellPicture(c - 1));
+                picture.setLeft((RowPos[p] - HSc[p].value()) * (picture.width() + layout::PictureGap)
+                                + LBAi1[0].x());
+                picture.setHeight(layout::ComputerRowHeight);
+                picture.bringToFront();
+                ++RowPos[p];
+            } else {
+                setShown(picture, false);
+            }
+            placeMarkers(picture, copies, MarkerNo);
+        }
+    }
+    for (int m = MarkerNo; m <= iCn.lastIndex(); ++m)
+        setShown(iCn[m], false);
+
+    for (int p = 1; p <= PlayerCount; ++p) {
+        LabelControl& cash = LBCash[p];
+        cash.setCaption(QString::fromStdString("$" + blankNumber(state.Cash[p])));
+        cash.setTextColor(color(p == state.CurPlayer ? layout::CurrentPlayerColor
+                                                     : layout::OtherPlayerColor));
+        // A bar once shown stays: no player ever loses a card.
+        if (RowPos[p] > layout::RowSpan) {
+            setShown(HSc[p], true);
+            HSc[p].setMax(RowPos[p] - layout::RowSpan);
+        }
+    }
+
+    CMDAI->setCaption(QString::fromStdString("Ход AI" + blankNumber(state.CurPlayer)));
+    if (state.CurPlayer == HumanPlayer) {
+        setShown(*CMDRoll1, true);
+        setShown(*CMDAI, false);
+        if (state.Owned(HumanPlayer, TwoDiceCard) > 0)
+            setShown(*CMDRoll2, true);
+    } else {
+        setShown(*CMDRoll1, false);
+        setShown(*CMDRoll2, false);
+        setShown(*CMDAI, true);
+    }
+}
+
+void Form1::DebugTXT(const std::string& mess)
+{
+    LBDebug->setCaption(LBDebug->caption() + QStringLiteral("\r\n") + QString::fromStdString(mess));
+}
+
+void Form1::ReplaceLog(const std::string& text)
+{
+    LBDebug->setCaption(QString::fromStdString(text));
+}
+
+void Form1::ShowDice(int first, std::optional<int> second)
+{
+    iCubic[1].setPicture(PCCub.CellPicture(first - 1));
+    if (second) {
+        iCubic[2].setPicture(PCCub.CellPicture(*second - 1));
+        setShown(iCubic[2], true);
+    } else {
+        setShown(iCubic[2], false);
+    }
+}
+
+void Form1::ChangeCursorCard()
+{
+    const Qt::CursorShape shape = game.state.BuyDone ? Qt::ArrowCursor : Qt::CrossCursor;
+    for (int c = 1; c <= CardCount; ++c)
+        setPointer(LBCartBank[c], shape);
+}
+
+bool Form1::WaitForPick()
+{
+    constexpr int choices = HumanPlayer - 1;  // the computer players' labels
+    for (int p = 1; p <= choices; ++p)
+        LBCash[p].setOpaque(true);
+    for (int p = 1; p <= choices; ++p)
+        setPointer(LBCash[p], Qt::CrossCursor);
+
+    // Ended by the click on a computer player's label, or by closing the window.
+    QEventLoop loop;
+    pickLoop_ = &loop;
+    loop.exec();
+    pickLoop_ = nullptr;
+
+    for (int p = 1; p <= choices; ++p)
+        LBCash[p].setOpaque(false);
+    for (int p = 1; p <= choices; ++p)
+        setPointer(LBCash[p], Qt::ArrowCursor);
+    return game.state.PickedPlayer != HumanPlayer;
+}
+
+void Form1::AnnounceWin(const std::string& message)
+{
+    QMessageBox box(QMessageBox::NoIcon, ProgramTitle, QString::fromStdString(message),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+void Form1::EndProgram()
+{
+    emit programEnded(0);
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    if (pickLoop_)
+        pickLoop_->quit();  // the pick gives up and the rules stop the roll
+    QWidget::closeEvent(event);
+}
+
+template <typename Call>
+void Form1::guarded(Call&& call)
+{
+    try {
+        call();
+    } catch (const ProgramClosing&) {
+        emit programEnded(0);
+    } catch (const FatalError& error) {
+        reportFatal(QString::fromStdString(error.what()));
+        emit programEnded(1);
+    }
+}
+
+// While the pick waits, a roll, a computer turn or a purchase would run inside it:
+// such clicks are dropped.
+void Form1::CMDAIClick()
+{
+    if (!isWaitingForPick())
+        guarded([this] { game.turns.CMDAIClick(); });
+}
+
+void Form1::CMDRoll1Click()
+{
+    if (!isWaitingForPick())
+        guarded([this] { game.turns.CMDRoll1Click(); });
+}
+
+void Form1::CMDRoll2Click()
+{
+    if (!isWaitingForPick())
+        guarded([this] { game.turns.CMDRoll2Click(); });
+}
+
+void Form1::LBCartBankClick(int index)
+{
+    if (!isWaitingForPick())
+        guarded([this, index] { game.turns.LBCartBankClick(index); });
+}
+
+void Form1::LBCashClick(int index)
+{
+    guarded([this, index] { game.income.LBCashClick(index); });
+    if (pickLoop_ && game.state.PickedPlayer != HumanPlayer)
+        pickLoop_->quit();
+}
+
+void Form1::HScChange()
+{
+    guarded([this] { ShowAll(); });
+}
+
+}  // namespace dorvane

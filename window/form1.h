@@ -1,0 +1,103 @@
+// The game's one window: builds the board, draws it from the game state and forwards the
+// player's clicks to the rules.
+#pragma once
+
+#include "board.h"
+#include "controls.h"
+#include "dice.h"
+#include "game.h"
+
+#include <QEventLoop>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace dorvane {
+
+// Tells the user why the program stops: on standard error, and in a message box when
+// there is a real display.
+void reportFatal(const QString& message);
+
+class Form1 : public QWidget, public Board {
+    Q_OBJECT
+
+    // Declared first so that the game can take it: the game's own generator, unless the
+    // constructor was given a source.
+    std::unique_ptr<SeededSource> seededSource_;
+
+public:
+    // `source` (for tests) must outlive the window; without one the game seeds its own.
+    explicit Form1(UniformSource* source = nullptr, QWidget* parent = nullptr);
+
+    // The start-up of a new game with the catalogue in `programFolder`. Throws FatalError
+    // when it fails; the window must not be shown then.
+    void Load(const QString& programFolder);
+    void BuildBoard();
+
+    void ShowAll() override;
+    void DebugTXT(const std::string& mess) override;
+    void ReplaceLog(const std::string& text) override;
+    void ShowDice(int first, std::optional<int> second) override;
+    void ChangeCursorCard() override;
+    bool WaitForPick() override;
+    void AnnounceWin(const std::string& message) override;
+    void EndProgram() override;
+
+    bool isWaitingForPick() const { return pickLoop_ != nullptr; }
+
+    Game game;
+
+    // The design's controls and picture strips, by their design names.
+    PictureStrip PCCub;
+    PictureStrip PCCards;
+    ControlArray<ImageControl> iCn{"iCn", 0};
+    ControlArray<ImageControl> LBCartBank{"LBCartBank", 0};
+    ControlArray<ImageControl> LBCartPl{"LBCartPl", 0};
+    ControlArray<ImageControl> LBAi1{"LBAi1", 0};
+    ControlArray<ImageControl> LBAi2{"LBAi2", 0};
+    ControlArray<ImageControl> LBAi3{"LBAi3", 0};
+    ControlArray<ImageControl> iCubic{"iCubic", 1};
+    ControlArray<LabelControl> LBCash{"LBCash", 1};
+    ControlArray<LabelControl> Label1{"Label1", 0};
+    ControlArray<ShapeControl> Shape1{"Shape1", 0};
+    ControlArray<ScrollBarControl> HSc{"HSc", 1};
+    LabelControl* LBDebug = nullptr;
+    ShapeControl* Shape2 = nullptr;
+    CommandButton* CMDAI = nullptr;
+    CommandButton* CMDRoll1 = nullptr;
+    CommandButton* CMDRoll2 = nullptr;
+
+signals:
+    // The program ends with `exitCode`: 0 after a win or a close during the pick,
+    // otherwise a fault.
+    void programEnded(int exitCode);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+
+    void CMDAIClick();
+    void CMDRoll1Click();
+    void CMDRoll2Click();
+    void LBCartBankClick(int index);
+    void LBCashClick(int index);
+    void HScChange();
+    // Runs a call into the rules; a fault or the program closing ends the program.
+    template <typename Call>
+    void guarded(Call&& call);
+
+    ControlArray<ImageControl>& computerRow(int player);
+    void placeMarkers(const ImageControl& picture, int count, int& markerNo);
+    const QString& remainingTip(int count);
+
+    std::array<QString, 256> remainingTips_;  // "Осталось: n", made once per n
+    QEventLoop* pickLoop_ = nullptr;          // the wait for the human's pick, while it runs
+};
+
+}  // namespace dorvane
