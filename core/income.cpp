@@ -9,7 +9,6 @@ namespace dorvane {
 
 namespace {
 
-constexpr int BonusCard = 17;  // owners earn 1 more per copy of cards 3, 5, 4 and 13
 constexpr const char* PickPrompt = "Выберете игрока с которого можно взять 5$";
 
 std::string takingLine(int payer, int receiver, std::int16_t amount)

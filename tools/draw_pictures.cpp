@@ -1,6 +1,7 @@
 // Draws the four built-in pictures (board, card strip, dice strip, stack marker) from the catalogue.
 #include "catalogue.h"
 #include "income.h"
+#include "layout.h"
 
 #include <QDir>
 #include <QFont>
@@ -29,7 +30,7 @@ using Catalogue = dorvane::Table1<dorvane::CardInfo, dorvane::CatalogueSize>;
 // Picture sizes the window's layout rests on.
 constexpr int CardWidth = 100;
 constexpr int CardHeight = 153;
-constexpr int RowStripHeight = 50;  // the computer rows show only this much of a face
+constexpr int RowStripHeight = dorvane::layout::ComputerRowHeight;  // all a computer row shows
 constexpr int DieSize = 50;
 constexpr int DieFaces = 6;
 constexpr int HighestTotal = 12;  // two dice
@@ -39,12 +40,14 @@ constexpr QSize BoardSize(1188, 936);
 constexpr QSize MarkerSize(100, 4);
 
 // Where the window puts things on the board, so the drawing can frame them.
-constexpr int MarketLeft = 4;
-constexpr int MarketColumnStep = 102;
-constexpr int MarketColumns = 10;
-constexpr int MarketRowTops[] = {24, 195};
-constexpr int EmptyMarketColumn = 6;     // row 2 leaves this column free
-constexpr int FirstGoalColumn = 7;       // the goal cards fill row 2 from here
+constexpr int MarketLeft = dorvane::layout::LBCartBank.left;
+constexpr int MarketColumnStep = dorvane::layout::LBCartBank.width;
+constexpr int MarketColumns = dorvane::layout::MarketColumns;
+constexpr int MarketRowTops[] = {dorvane::layout::LBCartBank.top,
+                                 dorvane::layout::LBCartBank.top + CardHeight + dorvane::layout::MarketRowGap};
+// Row 2 leaves the column after the card before the empty place free; the goal cards follow.
+constexpr int EmptyMarketColumn = dorvane::layout::CardBeforeEmptyPlace - MarketColumns + 1;
+constexpr int FirstGoalColumn = EmptyMarketColumn + 1;
 constexpr QRect MarketPanel(0, 0, 1026, 354);
 constexpr QRect SidePanel(1026, 0, 162, 354);
 constexpr int RowsTop = 354;

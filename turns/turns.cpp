@@ -11,8 +11,6 @@ namespace dorvane {
 
 namespace {
 
-constexpr int TwoDiceCard = 16;
-constexpr int AnotherTurnCard = 18;
 constexpr int DrawLimitOneDie = 9;    // cards that totals 1 to 6 activate
 constexpr int DrawLimitTwoDice = 15;  // cards that totals 1 to 12 activate
 

@@ -144,14 +144,20 @@ void LabelControl::setOpaque(bool opaque)
     update();
 }
 
+void LabelControl::setWordWrap(bool wrap)
+{
+    wordWrap_ = wrap;
+    update();
+}
+
 void LabelControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (opaque_)
         painter.fillRect(rect(), backColor_);
     painter.setPen(textColor_);
-    painter.drawText(rect(), static_cast<int>(alignment_ | Qt::AlignTop | Qt::TextWordWrap),
-                     shownText_);
+    const int wrap = wordWrap_ ? Qt::TextWordWrap : 0;
+    painter.drawText(rect(), static_cast<int>(alignment_ | Qt::AlignTop) | wrap, shownText_);
 }
 
 ShapeControl::ShapeControl(QWidget* parent, const QColor& fill, int cornerRadius)

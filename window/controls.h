@@ -84,6 +84,7 @@ public:
     void setBackColor(const QColor& color);
     bool isOpaque() const { return opaque_; }
     void setOpaque(bool opaque);
+    void setWordWrap(bool wrap);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -95,6 +96,7 @@ private:
     QColor textColor_;
     QColor backColor_;
     bool opaque_ = false;
+    bool wordWrap_ = true;
 };
 
 // A filled rectangle without a border, with rounded corners when `cornerRadius` > 0.

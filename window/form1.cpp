@@ -27,7 +27,6 @@ namespace dorvane {
 namespace {
 
 const QString ProgramTitle = QStringLiteral("Dorvane");
-constexpr int TwoDiceCard = 16;  // its owner may roll two dice
 
 QPixmap builtInPicture(const char* path)
 {
@@ -112,6 +111,7 @@ void Form1::createControls()
         label->setFont(designFont(layout::CashFontPixels));
         label->setCaption(QStringLiteral("0 $"));
         label->setAlignment(Qt::AlignHCenter);
+        label->setWordWrap(false);  // "$ 123" stays on one line rather than lose its digits
         label->setBackColor(color(layout::CashBackColor));
         label->setTextColor(p == 1 ? color(layout::CurrentPlayerColor) : windowText);
         cash[static_cast<std::size_t>(p)] = label;
