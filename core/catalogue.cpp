@@ -46,12 +46,18 @@ std::uint8_t readPrice(const std::string& field, const std::string& context, cha
 
 }  // namespace
 
-std::vector<CsvRow> ReadCSV(const std::string& folder, const std::string& name)
+std::vector<CsvRow> SplitCatalogueLines(const std::vector<std::string>& lines)
 {
     std::vector<CsvRow> rows;
-    for (const std::string& line : readTextLines(folder + "/" + name))
+    rows.reserve(lines.size());
+    for (const std::string& line : lines)
         rows.push_back(splitFields(line));
     return rows;
+}
+
+std::vector<CsvRow> ReadCSV(const std::string& folder, const std::string& name)
+{
+    return SplitCatalogueLines(readTextLines(folder + "/" + name));
 }
 
 void FillCards(const std::vector<CsvRow>& rows, Table1<CardInfo, CatalogueSize>& cards,

@@ -12,6 +12,9 @@ constexpr const char* CatalogueFileName = "cards.csv";
 
 using CsvRow = std::vector<std::string>;  // the fields of one line, counted from 0
 
+// Lines split into fields at every ";"; an empty line gives a row without fields.
+std::vector<CsvRow> SplitCatalogueLines(const std::vector<std::string>& lines);
+
 // The file `folder` + "/" + `name` as rows of fields; an empty line gives a row
 // without fields. Throws FatalError when the file cannot be opened or read.
 std::vector<CsvRow> ReadCSV(const std::string& folder, const std::string& name);

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <unistd.h>
 
 namespace dorvane {
 namespace {
@@ -27,9 +29,13 @@ std::string cardLines(int count)
 // A temporary program folder holding one cards.csv.
 class CatalogueFolder {
 public:
-    CatalogueFolder() : path_(fs::temp_directory_path() / ("dorvane-cat-" + std::to_string(++counter_)))
+    CatalogueFolder()
     {
-        fs::create_directories(path_);
+        // Unique across processes too: ctest runs the cases of this file side by side.
+        std::string name = (fs::temp_directory_path() / "dorvane-cat-XXXXXX").string();
+        if (!mkdtemp(name.data()))
+            throw std::runtime_error("cannot make a temporary folder");
+        path_ = name;
     }
     ~CatalogueFolder() { fs::remove_all(path_); }
     void write(const std::string& bytes) const
@@ -47,7 +53,6 @@ public:
     }
 
 private:
-    static inline int counter_ = 0;
     fs::path path_;
 };
 

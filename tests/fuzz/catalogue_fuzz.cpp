@@ -1,0 +1,23 @@
+// libFuzzer target: any bytes as the catalogue's text, through the real decoding,
+// splitting and checks.
+#include "catalogue.h"
+#include "text_file.h"
+
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::vector<dorvane::CsvRow> rows = dorvane::SplitCatalogueLines(dorvane::decodeTextLines(bytes));
+    // Both decimal separators that a user's regional settings may give.
+    for (const char separator : {'.', ','}) {
+        try {
+            dorvane::Table1<dorvane::CardInfo, dorvane::CatalogueSize> cards{"Cards", "card"};
+            dorvane::FillCards(rows, cards, dorvane::CatalogueFileName, separator);
+        } catch (const dorvane::FatalError&) {
+            // A malformed catalogue is refused with a message: the expected outcome.
+        }
+    }
+    return 0;
+}
