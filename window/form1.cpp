@@ -4,6 +4,7 @@
 
 #include "layout.h"
 #include "numbers.h"
+#include "pictures.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -14,25 +15,11 @@
 #include <utility>
 #include <vector>
 
-// The pictures are compiled into a static library, where nothing else would keep them
-// linked. Outside any namespace, where the resource compiler puts its functions; a second
-// registration is ignored.
-static void registerPictures()
-{
-    Q_INIT_RESOURCE(pictures);
-}
-
 namespace dorvane {
 
 namespace {
 
 const QString ProgramTitle = QStringLiteral("Dorvane");
-
-QPixmap builtInPicture(const char* path)
-{
-    registerPictures();
-    return QPixmap(QString::fromLatin1(path));
-}
 
 QColor color(layout::Rgb rgb)
 {
