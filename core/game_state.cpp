@@ -8,7 +8,7 @@ namespace dorvane {
 void SetUpNewGame(GameState& state)
 {
     for (int c = 1; c <= CardCount; ++c)
-        state.BankLeft.set(c, 5);
+        state.BankLeft.set(c, StartingStock);
     for (int p = 1; p <= PlayerCount; ++p) {
         state.Owned.set(p, 1, 1);
         state.Owned.set(p, 3, 1);

@@ -10,9 +10,7 @@ namespace dorvane::sim {
 
 namespace {
 
-constexpr int TwoDiceCard = 16;
-constexpr int StartingStock = 5;
-
+// Cards 1 and 3 have one starting copy per player besides the stock.
 int copiesInGame(int card)
 {
     return card == 1 || card == 3 ? StartingStock + PlayerCount : StartingStock;
