@@ -1,9 +1,15 @@
-// The control layer's drawing, clicks and skipped writes.
+// The control layer's drawing, clicks, tooltips, pointers and skipped writes.
 #include "controls.h"
 
+#include <QCursor>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QToolTip>
+
+#include <algorithm>
+#include <utility>
 
 namespace dorvane {
 
@@ -24,85 +30,72 @@ void setPointer(QWidget& widget, Qt::CursorShape shape)
     }
 }
 
-void ClickableControl::mousePressEvent(QMouseEvent* event)
+void WindowlessControl::setGeometry(const QRect& rect)
 {
-    event->setAccepted(event->button() == Qt::LeftButton);
+    if (rect == geometry_)
+        return;
+    repaint();
+    geometry_ = rect;
+    repaint();
 }
 
-void ClickableControl::mouseReleaseEvent(QMouseEvent* event)
+void WindowlessControl::setVisible(bool shown)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+    if (hidden_ != shown)
+        return;
+    hidden_ = !shown;
+    canvas_.changed(geometry_);
 }
 
-ImageControl::ImageControl(QWidget* parent) : ClickableControl(parent) {}
+void WindowlessControl::setPointer(Qt::CursorShape shape)
+{
+    if (shape == pointer_)
+        return;
+    pointer_ = shape;
+    canvas_.pointerChanged();
+}
+
+void WindowlessControl::repaint() const
+{
+    if (!hidden_)
+        canvas_.changed(geometry_);
+}
 
 void ImageControl::setPicture(const QPixmap& picture)
 {
     if (picture.cacheKey() == picture_.cacheKey())
         return;
     picture_ = picture;
-    resize(picture_.size());
-    update();
-}
-
-void ImageControl::setLeft(int left)
-{
-    if (x() != left)
-        move(left, y());
-}
-
-void ImageControl::setTop(int top)
-{
-    if (y() != top)
-        move(x(), top);
-}
-
-void ImageControl::setPlace(int left, int top)
-{
-    if (x() != left || y() != top)
-        move(left, top);
-}
-
-void ImageControl::setHeight(int height)
-{
-    if (this->height() != height)
-        resize(width(), height);
-}
-
-void ImageControl::setTip(const QString& text)
-{
-    if (toolTip() != text)
-        setToolTip(text);
+    if (size() == picture_.size())
+        repaint();
+    else
+        setGeometry(QRect(pos(), picture_.size()));
 }
 
 void ImageControl::bringToFront()
 {
     if (!inFront_) {
-        raise();
+        canvas().bringToFront(*this);
         inFront_ = true;
     }
 }
 
-ImageControl* ImageControl::makeCopy() const
+ImageControl& ImageControl::makeCopy() const
 {
-    auto* copy = new ImageControl(parentWidget());
-    copy->hide();
-    copy->setGeometry(geometry());
-    copy->picture_ = picture_;  // as it is: the copy keeps the model's size
-    copy->setToolTip(toolTip());
-    if (testAttribute(Qt::WA_SetCursor))
-        copy->setCursor(cursor());
+    auto& copy = canvas().add<ImageControl>();
+    copy.setVisible(false);
+    copy.setGeometry(geometry());
+    copy.picture_ = picture_;  // as it is: the copy keeps the model's size
+    copy.setToolTip(toolTip());
+    copy.setPointer(pointer());
     return copy;
 }
 
-void ImageControl::paintEvent(QPaintEvent*)
+void ImageControl::paint(QPainter& painter) const
 {
     if (!picture_.isNull())
-        QPainter(this).drawPixmap(0, 0, picture_);
+        painter.drawPixmap(pos(), picture_, QRect(QPoint(0, 0), size().boundedTo(picture_.size())));
 }
-
-LabelControl::LabelControl(QWidget* parent) : ClickableControl(parent) {}
 
 void LabelControl::setCaption(const QString& caption)
 {
@@ -111,13 +104,23 @@ void LabelControl::setCaption(const QString& caption)
     caption_ = caption;
     shownText_ = caption;
     shownText_.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    update();
+    repaint();
+}
+
+void LabelControl::setFont(const QFont& font)
+{
+    if (font == font_)
+        return;
+    font_ = font;
+    repaint();
 }
 
 void LabelControl::setAlignment(Qt::Alignment alignment)
 {
+    if (alignment == alignment_)
+        return;
     alignment_ = alignment;
-    update();
+    repaint();
 }
 
 void LabelControl::setTextColor(const QColor& color)
@@ -125,7 +128,7 @@ void LabelControl::setTextColor(const QColor& color)
     if (color == textColor_)
         return;
     textColor_ = color;
-    update();
+    repaint();
 }
 
 void LabelControl::setBackColor(const QColor& color)
@@ -133,7 +136,7 @@ void LabelControl::setBackColor(const QColor& color)
     if (color == backColor_)
         return;
     backColor_ = color;
-    update();
+    repaint();
 }
 
 void LabelControl::setOpaque(bool opaque)
@@ -141,41 +144,39 @@ void LabelControl::setOpaque(bool opaque)
     if (opaque == opaque_)
         return;
     opaque_ = opaque;
-    update();
+    repaint();
 }
 
 void LabelControl::setWordWrap(bool wrap)
 {
+    if (wrap == wordWrap_)
+        return;
     wordWrap_ = wrap;
-    update();
+    repaint();
 }
 
-void LabelControl::paintEvent(QPaintEvent*)
+void LabelControl::paint(QPainter& painter) const
 {
-    QPainter painter(this);
     if (opaque_)
-        painter.fillRect(rect(), backColor_);
+        painter.fillRect(geometry(), backColor_);
+    painter.setFont(font_);
     painter.setPen(textColor_);
     const int wrap = wordWrap_ ? Qt::TextWordWrap : 0;
-    painter.drawText(rect(), static_cast<int>(alignment_ | Qt::AlignTop) | wrap, shownText_);
+    painter.drawText(geometry(), static_cast<int>(alignment_ | Qt::AlignTop) | wrap, shownText_);
 }
 
-ShapeControl::ShapeControl(QWidget* parent, const QColor& fill, int cornerRadius)
-    : QWidget(parent), fill_(fill), cornerRadius_(cornerRadius)
+void ShapeControl::paint(QPainter& painter) const
 {
-}
-
-void ShapeControl::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
     if (cornerRadius_ == 0) {
-        painter.fillRect(rect(), fill_);
+        painter.fillRect(geometry(), fill_);
         return;
     }
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill_);
-    painter.drawRoundedRect(rect(), cornerRadius_, cornerRadius_);
+    painter.drawRoundedRect(geometry(), cornerRadius_, cornerRadius_);
+    painter.restore();
 }
 
 ScrollBarControl::ScrollBarControl(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
@@ -203,15 +204,110 @@ Canvas::Canvas(QWidget* parent, const QColor& back, const QPixmap& picture)
     : QWidget(parent), back_(back), picture_(picture)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);  // the pointer follows the control under it
 }
 
-void Canvas::paintEvent(QPaintEvent*)
+Canvas::~Canvas() = default;
+
+void Canvas::stackInFrontOf(const WindowlessControl& control, const WindowlessControl& below)
+{
+    auto position = [this](const WindowlessControl& wanted) {
+        return std::find_if(stacking_.begin(), stacking_.end(),
+                            [&](const auto& owned) { return owned.get() == &wanted; });
+    };
+    const auto from = position(control);
+    const auto to = position(below);
+    if (from == to || from == to + 1)
+        return;
+    if (from > to)
+        std::rotate(to + 1, from, from + 1);
+    else
+        std::rotate(from, from + 1, to + 1);
+    if (!control.isHidden())
+        changed(control.geometry());
+}
+
+WindowlessControl* Canvas::controlAt(const QPoint& point) const
+{
+    for (auto control = stacking_.rbegin(); control != stacking_.rend(); ++control) {
+        if (!(*control)->isHidden() && (*control)->geometry().contains(point))
+            return control->get();
+    }
+    return nullptr;
+}
+
+void Canvas::changed(const QRect& rect)
+{
+    update(rect);
+    pointerChanged();
+}
+
+// The pointer follows once the current change is over, not after each of its writes.
+void Canvas::pointerChanged()
+{
+    if (pointerDue_ || !underMouse())
+        return;
+    pointerDue_ = true;
+    QMetaObject::invokeMethod(this, [this] {
+        pointerDue_ = false;
+        followPointer(mapFromGlobal(QCursor::pos()));
+    }, Qt::QueuedConnection);
+}
+
+void Canvas::followPointer(const QPoint& point)
+{
+    const WindowlessControl* control = controlAt(point);
+    setPointer(*this, control ? control->pointer() : Qt::ArrowCursor);
+}
+
+bool Canvas::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const WindowlessControl* control = controlAt(help->pos());
+    if (control && !control->toolTip().isEmpty()) {
+        QToolTip::showText(help->globalPos(), control->toolTip(), this, control->geometry());
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
+}
+
+void Canvas::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRegion uncovered = QRegion(rect()).subtracted(QRect(QPoint(0, 0), picture_.size()));
     for (const QRect& part : uncovered)
         painter.fillRect(part, back_);
     painter.drawPixmap(0, 0, picture_);
+    const QRect area = event->rect();
+    for (const auto& control : stacking_) {
+        if (!control->isHidden() && control->geometry().intersects(area))
+            control->paint(painter);
+    }
+}
+
+void Canvas::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        pressed_ = controlAt(event->position().toPoint());
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !pressed_)
+        return;
+    // Cleared first: a Click may wait in an event loop of its own for further clicks.
+    const WindowlessControl* control = std::exchange(pressed_, nullptr);
+    if (control->geometry().contains(event->position().toPoint()))
+        control->click();
+}
+
+void Canvas::mouseMoveEvent(QMouseEvent* event)
+{
+    followPointer(event->position().toPoint());
 }
 
 PictureStrip::PictureStrip(const QPixmap& whole, int rows, int columns)

@@ -1,22 +1,28 @@
-// The window's small control layer: images, labels, shapes, scroll bars and buttons that
-// skip any write of a value they already hold, control arrays and picture strips.
+// The window's small control layer: images, labels and shapes that the canvas draws
+// itself, scroll bars and buttons, all skipping any write of a value they already hold,
+// control arrays and picture strips.
 #pragma once
 
 #include "errors.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRect>
 #include <QScrollBar>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 namespace dorvane {
+
+class Canvas;
 
 // Shows or hides `widget`; nothing happens when it already is so.
 void setShown(QWidget& widget, bool shown);
@@ -24,44 +30,82 @@ void setShown(QWidget& widget, bool shown);
 // The mouse pointer over `widget`: Qt::ArrowCursor is the default pointer.
 void setPointer(QWidget& widget, Qt::CursorShape shape);
 
-// A control with a Click: a left-button press and release inside it.
-class ClickableControl : public QWidget {
-    Q_OBJECT
+// A control without a window of its own, made by Canvas::add: the canvas owns it, draws
+// it in stacking order and gives it the tooltip, the pointer and the Click (a left-button
+// press and release inside it) where it is the topmost shown control. A change repaints
+// only the control's old and new rectangles.
+class WindowlessControl {
 public:
-    using QWidget::QWidget;
+    explicit WindowlessControl(Canvas& canvas) : canvas_(canvas) {}
+    WindowlessControl(const WindowlessControl&) = delete;
+    WindowlessControl& operator=(const WindowlessControl&) = delete;
+    virtual ~WindowlessControl() = default;
 
-signals:
-    void clicked();
+    Canvas& canvas() const { return canvas_; }
+    const QRect& geometry() const { return geometry_; }
+    int x() const { return geometry_.x(); }
+    int y() const { return geometry_.y(); }
+    int width() const { return geometry_.width(); }
+    int height() const { return geometry_.height(); }
+    QPoint pos() const { return geometry_.topLeft(); }
+    QSize size() const { return geometry_.size(); }
+    void setGeometry(const QRect& rect);
+    void setGeometry(int left, int top, int width, int height) { setGeometry(QRect(left, top, width, height)); }
+
+    bool isHidden() const { return hidden_; }
+    void setVisible(bool shown);
+
+    const QString& toolTip() const { return tip_; }
+    void setToolTip(const QString& text) { tip_ = text; }
+    // Qt::ArrowCursor is the default pointer.
+    Qt::CursorShape pointer() const { return pointer_; }
+    void setPointer(Qt::CursorShape shape);
+
+    void setClickHandler(std::function<void()> onClick) { onClick_ = std::move(onClick); }
+    void click() const
+    {
+        if (onClick_)
+            onClick_();
+    }
+
+    // Draws the control on the canvas's painter, inside its rectangle.
+    virtual void paint(QPainter& painter) const = 0;
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    // Repaints the control's rectangle, when it is shown.
+    void repaint() const;
+
+private:
+    Canvas& canvas_;
+    QRect geometry_;
+    bool hidden_ = false;
+    QString tip_;
+    Qt::CursorShape pointer_ = Qt::ArrowCursor;
+    std::function<void()> onClick_;
 };
 
 // A picture drawn at its natural size from the top-left corner and clipped to the
 // control; nothing is drawn where there is no picture.
-class ImageControl : public ClickableControl {
-    Q_OBJECT
+class ImageControl : public WindowlessControl {
 public:
-    explicit ImageControl(QWidget* parent);
+    using WindowlessControl::WindowlessControl;
 
     const QPixmap& picture() const { return picture_; }
     // The control takes the picture's size.
     void setPicture(const QPixmap& picture);
-    void setLeft(int left);
-    void setTop(int top);
-    void setPlace(int left, int top);  // one move for both
-    void setHeight(int height);
-    void setTip(const QString& text);
+    void setLeft(int left) { setPlace(left, y()); }
+    void setTop(int top) { setPlace(x(), top); }
+    void setPlace(int left, int top) { setGeometry(QRect(QPoint(left, top), size())); }
+    void setHeight(int height) { setGeometry(QRect(pos(), QSize(width(), height))); }
     // In front of every control it overlaps. Nothing else changes the stacking after
     // start-up, so one raise keeps it there for good.
     void bringToFront();
 
-    // A hidden copy with this control's place, size, picture, tooltip and pointer.
-    ImageControl* makeCopy() const;
+    // A hidden copy, in front of every control, with this control's place, size,
+    // picture, tooltip and pointer.
+    ImageControl& makeCopy() const;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paint(QPainter& painter) const override;
 
 private:
     QPixmap picture_;
@@ -70,13 +114,13 @@ private:
 
 // Text on a transparent or an opaque back. The caption keeps CR LF between lines; the
 // control shows them as line breaks and wraps long lines between words.
-class LabelControl : public ClickableControl {
-    Q_OBJECT
+class LabelControl : public WindowlessControl {
 public:
-    explicit LabelControl(QWidget* parent);
+    using WindowlessControl::WindowlessControl;
 
     const QString& caption() const { return caption_; }
     void setCaption(const QString& caption);
+    void setFont(const QFont& font);
     void setAlignment(Qt::Alignment alignment);
     QColor textColor() const { return textColor_; }
     void setTextColor(const QColor& color);
@@ -86,12 +130,12 @@ public:
     void setOpaque(bool opaque);
     void setWordWrap(bool wrap);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paint(QPainter& painter) const override;
 
 private:
     QString caption_;
     QString shownText_;
+    QFont font_;
     Qt::Alignment alignment_ = Qt::AlignLeft;
     QColor textColor_;
     QColor backColor_;
@@ -100,12 +144,14 @@ private:
 };
 
 // A filled rectangle without a border, with rounded corners when `cornerRadius` > 0.
-class ShapeControl : public QWidget {
+class ShapeControl : public WindowlessControl {
 public:
-    ShapeControl(QWidget* parent, const QColor& fill, int cornerRadius = 0);
+    ShapeControl(Canvas& canvas, const QColor& fill, int cornerRadius = 0)
+        : WindowlessControl(canvas), fill_(fill), cornerRadius_(cornerRadius)
+    {
+    }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paint(QPainter& painter) const override;
 
 private:
     QColor fill_;
@@ -126,17 +172,48 @@ public:
     void setCaption(const QString& caption);
 };
 
-// The whole window's back: a colour, and a picture at natural size from the top-left.
+// The whole window's back: a colour, and a picture at natural size from the top-left;
+// in front of them the windowless controls it owns, back to front.
 class Canvas : public QWidget {
 public:
     Canvas(QWidget* parent, const QColor& back, const QPixmap& picture);
+    ~Canvas() override;
+
+    // A new control in front of all the others.
+    template <typename Control, typename... Arguments>
+    Control& add(Arguments&&... arguments)
+    {
+        auto control = std::make_unique<Control>(*this, std::forward<Arguments>(arguments)...);
+        Control& added = *control;
+        stacking_.push_back(std::move(control));
+        return added;
+    }
+    // Moves `control` just in front of `below`.
+    void stackInFrontOf(const WindowlessControl& control, const WindowlessControl& below);
+    void bringToFront(const WindowlessControl& control) { stackInFrontOf(control, *stacking_.back()); }
+
+    // The topmost shown control at `point`, or none.
+    WindowlessControl* controlAt(const QPoint& point) const;
+    // `rect` of a control changed: repaints it, and the pointer follows.
+    void changed(const QRect& rect);
+    void pointerChanged();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // The pointer of the topmost control at `point`.
+    void followPointer(const QPoint& point);
+
     QColor back_;
     QPixmap picture_;
+    std::vector<std::unique_ptr<WindowlessControl>> stacking_;  // back to front
+    const WindowlessControl* pressed_ = nullptr;                // by the left button
+    bool pointerDue_ = false;                                   // a refresh is posted
 };
 
 // A picture divided into rows x columns equal cells, counted from 0, left to right.
@@ -168,10 +245,10 @@ public:
     int lastIndex() const { return first_ + static_cast<int>(elements_.size()) - 1; }
     int count() const { return static_cast<int>(elements_.size()); }
 
-    void add(Control* element)
+    void add(Control& element)
     {
-        elements_.push_back(element);
-        if constexpr (std::is_base_of_v<ClickableControl, Control>)
+        elements_.push_back(&element);
+        if constexpr (std::is_base_of_v<WindowlessControl, Control>)
             connectClick(lastIndex());
     }
 
@@ -179,10 +256,10 @@ public:
     // element so that an array's controls stay together in the stacking order.
     Control& Load()
     {
-        Control* element = (*this)[0].makeCopy();
-        stackInFrontOf(*element, *elements_.back());
+        Control& element = (*this)[0].makeCopy();
+        element.canvas().stackInFrontOf(element, *elements_.back());
         add(element);
-        return *element;
+        return element;
     }
 
     void setClickHandler(std::function<void(int)> handler)
@@ -193,25 +270,11 @@ public:
     }
 
 private:
-    static void stackInFrontOf(QWidget& widget, const QWidget& below)
-    {
-        const QObjectList& siblings = below.parentWidget()->children();
-        for (qsizetype i = siblings.indexOf(&below) + 1; i < siblings.size(); ++i) {
-            auto* above = qobject_cast<QWidget*>(siblings[i]);
-            if (above && above != &widget) {
-                widget.stackUnder(above);
-                return;
-            }
-        }
-    }
-
     void connectClick(int index)
     {
         if (!onClick_)
             return;
-        Control& element = (*this)[index];
-        QObject::connect(&element, &ClickableControl::clicked, &element,
-                         [this, index] { onClick_(index); });
+        (*this)[index].setClickHandler([this, index] { onClick_(index); });
     }
 
     const char* name_;

@@ -34,9 +34,11 @@ QFont designFont(int pixels)
     return font;
 }
 
-void place(QWidget& widget, const layout::Rect& rect)
+// A widget or a windowless control.
+template <typename Control>
+void place(Control& control, const layout::Rect& rect)
 {
-    widget.setGeometry(rect.left, rect.top, rect.width, rect.height);
+    control.setGeometry(rect.left, rect.top, rect.width, rect.height);
 }
 
 }  // namespace
@@ -80,20 +82,20 @@ void Form1::createControls()
     const QColor windowBack = palette().color(QPalette::Base);
     const QColor windowText = palette().color(QPalette::Text);
 
-    Shape2 = new ShapeControl(canvas, windowBack, layout::DiceBoxCornerRadius);
+    Shape2 = &canvas->add<ShapeControl>(windowBack, layout::DiceBoxCornerRadius);
     place(*Shape2, layout::Shape2);
-    auto newBand = [&](int index) {
-        auto* band = new ShapeControl(canvas, color(layout::BandColor));
-        place(*band, layout::Shape1[static_cast<std::size_t>(index)]);
+    auto newBand = [&](int index) -> ShapeControl& {
+        auto& band = canvas->add<ShapeControl>(color(layout::BandColor));
+        place(band, layout::Shape1[static_cast<std::size_t>(index)]);
         return band;
     };
-    ShapeControl* band1 = newBand(1);
+    ShapeControl& band1 = newBand(1);
     Shape1.add(newBand(0));
     Shape1.add(band1);
 
     std::array<LabelControl*, PlayerCount + 1> cash{};
     auto newCash = [&](int p) {
-        auto* label = new LabelControl(canvas);
+        auto* label = &canvas->add<LabelControl>();
         place(*label, layout::LBCash[static_cast<std::size_t>(p - 1)]);
         label->setFont(designFont(layout::CashFontPixels));
         label->setCaption(QStringLiteral("0 $"));
@@ -107,14 +109,14 @@ void Form1::createControls()
     newCash(2);
     newCash(3);
 
-    auto newImage = [&](const layout::Rect& rect) {
-        auto* image = new ImageControl(canvas);
-        place(*image, rect);
+    auto newImage = [&](const layout::Rect& rect) -> ImageControl& {
+        auto& image = canvas->add<ImageControl>();
+        place(image, rect);
         return image;
     };
     auto newModel = [&](ControlArray<ImageControl>& array, const layout::Rect& rect) {
         array.add(newImage(rect));
-        array[0].hide();
+        array[0].setVisible(false);
     };
     newModel(LBCartPl, layout::LBCartPl);
     newModel(LBCartBank, layout::LBCartBank);
@@ -125,18 +127,18 @@ void Form1::createControls()
     newModel(LBAi1, layout::LBAi1);
     newModel(LBAi3, layout::LBAi3);
     for (int p = 1; p <= PlayerCount; ++p)
-        LBCash.add(cash[static_cast<std::size_t>(p)]);
+        LBCash.add(*cash[static_cast<std::size_t>(p)]);
 
     for (int i = 0; i < PlayerCount; ++i) {
-        auto* number = new LabelControl(canvas);
-        place(*number, layout::Label1[static_cast<std::size_t>(i)]);
-        number->setFont(designFont(layout::RowNumberFontPixels));
-        number->setCaption(QString::number(i + 1));
-        number->setTextColor(color(layout::RowNumberColor));
+        auto& number = canvas->add<LabelControl>();
+        place(number, layout::Label1[static_cast<std::size_t>(i)]);
+        number.setFont(designFont(layout::RowNumberFontPixels));
+        number.setCaption(QString::number(i + 1));
+        number.setTextColor(color(layout::RowNumberColor));
         Label1.add(number);
     }
 
-    LBDebug = new LabelControl(canvas);
+    LBDebug = &canvas->add<LabelControl>();
     place(*LBDebug, layout::LBDebug);
     LBDebug->setFont(designFont(layout::LogFontPixels));
     LBDebug->setCaption(QStringLiteral("Ход 1"));
@@ -171,7 +173,7 @@ void Form1::createControls()
         bars[static_cast<std::size_t>(p)] = bar;
     }
     for (int p = 1; p <= PlayerCount; ++p)
-        HSc.add(bars[static_cast<std::size_t>(p)]);
+        HSc.add(*bars[static_cast<std::size_t>(p)]);
 
     std::sort(tabOrder.begin(), tabOrder.end());
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
@@ -200,7 +202,7 @@ void Form1::BuildBoard()
         market.setTop(LBCartBank[i - 1].y());
         // The width is still the model's, 102: the picture comes after.
         market.setLeft((MarketColumn - 1) * market.width() + LBCartBank[0].x());
-        setShown(market, true);
+        market.setVisible(true);
         market.setPicture(PCCards.CellPicture(i - 1));
         if (MarketColumn > layout::MarketColumns) {
             market.setLeft(LBCartBank[1].x());
@@ -246,7 +248,7 @@ void Form1::placeMarkers(const ImageControl& picture, int count, int& markerNo)
             return;
         ImageControl& marker = iCn[markerNo];
         marker.setPlace(picture.x(), picture.y() - k * marker.height());
-        setShown(marker, true);
+        marker.setVisible(true);
         ++markerNo;
     }
 }
@@ -261,9 +263,9 @@ void Form1::ShowAll()
         ImageControl& market = LBCartBank[c];
         const int stock = state.BankLeft[c];
         if (stock > 0)
-            market.setTip(remainingTip(stock));
+            market.setToolTip(remainingTip(stock));
         else
-            setShown(market, false);
+            market.setVisible(false);
         placeMarkers(market, stock, MarkerNo);
 
         // The human's row holds eleven places; a card past them waits for a scroll.
@@ -271,14 +273,14 @@ void Form1::ShowAll()
         const int humanCopies = state.Owned(HumanPlayer, c);
         const int q = RowPos[HumanPlayer] - HSc[HumanPlayer].value();
         if (humanCopies > 0 && q <= layout::HumanRowLastPosition) {
-            setShown(human, true);
-            human.setTip(remainingTip(humanCopies));
+            human.setVisible(true);
+            human.setToolTip(remainingTip(humanCopies));
             human.setPicture(PCCards.CellPicture(c - 1));
             human.setLeft(q * (human.width() + layout::PictureGap) + LBCartPl[0].x());
             ++RowPos[HumanPlayer];
             placeMarkers(human, humanCopies, MarkerNo);
         } else {
-            setShown(human, false);
+            human.setVisible(false);
         }
 
         // A computer row places every card it owns, past the window's edge if need be.
@@ -286,8 +288,8 @@ void Form1::ShowAll()
             ImageControl& picture = computerRow(p)[c];
             const int copies = state.Owned(p, c);
             if (copies > 0) {
-                setShown(picture, true);
-                picture.setTip(remainingTip(copies));
+                picture.setVisible(true);
+                picture.setToolTip(remainingTip(copies));
                 picture.setPicture(PCCards.CellPicture(c - 1));
                 picture.setLeft((RowPos[p] - HSc[p].value()) * (picture.width() + layout::PictureGap)
                                 + LBAi1[0].x());
@@ -295,13 +297,13 @@ void Form1::ShowAll()
                 picture.bringToFront();
                 ++RowPos[p];
             } else {
-                setShown(picture, false);
+                picture.setVisible(false);
             }
             placeMarkers(picture, copies, MarkerNo);
         }
     }
     for (int m = MarkerNo; m <= iCn.lastIndex(); ++m)
-        setShown(iCn[m], false);
+        iCn[m].setVisible(false);
 
     for (int p = 1; p <= PlayerCount; ++p) {
         LabelControl& cash = LBCash[p];
@@ -343,9 +345,9 @@ void Form1::ShowDice(int first, std::optional<int> second)
     iCubic[1].setPicture(PCCub.CellPicture(first - 1));
     if (second) {
         iCubic[2].setPicture(PCCub.CellPicture(*second - 1));
-        setShown(iCubic[2], true);
+        iCubic[2].setVisible(true);
     } else {
-        setShown(iCubic[2], false);
+        iCubic[2].setVisible(false);
     }
 }
 
@@ -353,7 +355,7 @@ void Form1::ChangeCursorCard()
 {
     const Qt::CursorShape shape = game.state.BuyDone ? Qt::ArrowCursor : Qt::CrossCursor;
     for (int c = 1; c <= CardCount; ++c)
-        setPointer(LBCartBank[c], shape);
+        LBCartBank[c].setPointer(shape);
 }
 
 bool Form1::WaitForPick()
@@ -362,7 +364,7 @@ bool Form1::WaitForPick()
     for (int p = 1; p <= choices; ++p)
         LBCash[p].setOpaque(true);
     for (int p = 1; p <= choices; ++p)
-        setPointer(LBCash[p], Qt::CrossCursor);
+        LBCash[p].setPointer(Qt::CrossCursor);
 
     // Ended by the click on a computer player's label, or by closing the window.
     QEventLoop loop;
@@ -373,7 +375,7 @@ bool Form1::WaitForPick()
     for (int p = 1; p <= choices; ++p)
         LBCash[p].setOpaque(false);
     for (int p = 1; p <= choices; ++p)
-        setPointer(LBCash[p], Qt::ArrowCursor);
+        LBCash[p].setPointer(Qt::ArrowCursor);
     return game.state.PickedPlayer != HumanPlayer;
 }
 

@@ -5,9 +5,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QImage>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QToolTip>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace dorvane {
@@ -200,14 +205,14 @@ TEST_F(MarketPointer, followsTheMarketOnEveryPictureShownOrNot)
     openMarket();
     form.ShowAll();
     for (int c = 1; c <= CardCount; ++c)
-        EXPECT_EQ(form.LBCartBank[c].cursor().shape(), Qt::CrossCursor) << "card " << c;
+        EXPECT_EQ(form.LBCartBank[c].pointer(), Qt::CrossCursor) << "card " << c;
     EXPECT_TRUE(form.LBCartBank[7].isHidden());
-    EXPECT_FALSE(form.LBCartBank[0].testAttribute(Qt::WA_SetCursor)) << "the model is left alone";
+    EXPECT_EQ(form.LBCartBank[0].pointer(), Qt::ArrowCursor) << "the model is left alone";
 
     state().BuyDone = true;
     form.ChangeCursorCard();
     for (int c = 1; c <= CardCount; ++c)
-        EXPECT_EQ(form.LBCartBank[c].cursor().shape(), Qt::ArrowCursor) << "card " << c;
+        EXPECT_EQ(form.LBCartBank[c].pointer(), Qt::ArrowCursor) << "card " << c;
 }
 
 TEST_F(Log, keepsItsLinesInOrderAndItsSize)
@@ -312,6 +317,82 @@ TEST_F(Redraw, anUnchangedRedrawMovesShowsAndRepaintsNothing)
     QApplication::processEvents();
     qApp->removeEventFilter(&work);
     EXPECT_GT(work.count, 0);
+}
+
+TEST_F(MarketPointer, andTooltipsComeFromTheTopmostShownControlUnderTheMouse)
+{
+    state().BankLeft.set(7, 0);
+    form.ShowAll();
+    openMarket();
+    show();
+    Canvas& canvas = form.LBCartBank[1].canvas();
+    const struct {
+        const char* what;
+        QPoint place;
+        Qt::CursorShape pointer;
+        QString tip;  // none when empty
+    } cases[] = {
+        {"an open market card", form.LBCartBank[2].geometry().center(), Qt::CrossCursor,
+         QStringLiteral("Осталось: 5")},
+        {"the background", {600, 560}, Qt::ArrowCursor, {}},
+        {"a sold-out card's empty place", form.LBCartBank[7].geometry().center(), Qt::ArrowCursor, {}},
+        {"a card of player 1's row", form.LBAi1[1].geometry().center(), Qt::ArrowCursor,
+         QStringLiteral("Осталось: 1")},
+        {"the log", {1236, 300}, Qt::ArrowCursor, {}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        const QPoint global = canvas.mapToGlobal(test.place);
+        QMouseEvent move(QEvent::MouseMove, test.place, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&canvas, &move);
+        EXPECT_EQ(canvas.cursor().shape(), test.pointer);
+
+        QHelpEvent help(QEvent::ToolTip, test.place, global);
+        QApplication::sendEvent(&canvas, &help);
+        EXPECT_EQ(help.isAccepted(), !test.tip.isEmpty());
+        if (!test.tip.isEmpty()) {
+            EXPECT_EQ(QToolTip::text(), test.tip);
+        }
+    }
+}
+
+// Collects the region of every repaint of one widget.
+class Repaints : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion painted;
+};
+
+TEST_F(Screen, aChangedPictureRepaintsOnlyItsOldAndNewPlaces)
+{
+    show();
+    QApplication::processEvents();
+    ImageControl& card = form.LBCartBank[1];
+    const QRect before = card.geometry();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        QRegion repainted;
+    } cases[] = {
+        {"a move", [&] { card.setPlace(300, 300); }, QRegion(before) + QRect(300, 300, 100, 153)},
+        {"a new die", [&] { form.ShowDice(4, 2); }, QRegion(form.iCubic[1].geometry()) + form.iCubic[2].geometry()},
+        {"a hidden marker moved", [&] { form.iCn[200].setPlace(10, 10); }, QRegion()},
+        {"the same place again", [&] { card.setPlace(300, 300); }, QRegion()},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        Repaints repaints;
+        card.canvas().installEventFilter(&repaints);
+        test.change();
+        QApplication::processEvents();
+        card.canvas().removeEventFilter(&repaints);
+        EXPECT_EQ(repaints.painted, test.repainted);
+    }
 }
 
 TEST_F(Screen, showsBackgroundBandsCardFacesMarkersAndLog)

@@ -17,9 +17,9 @@ using testing::Window;
 using Play = testing::WindowTest;
 using Fault = testing::WindowTest;
 
-bool showsCrosshair(const QWidget& widget)
+bool showsCrosshair(const WindowlessControl& control)
 {
-    return widget.testAttribute(Qt::WA_SetCursor) && widget.cursor().shape() == Qt::CrossCursor;
+    return control.pointer() == Qt::CrossCursor;
 }
 
 bool marketShowsCrosshair(const Form1& form)
@@ -109,6 +109,35 @@ TEST(Purchase, thatFailsATestChangesNothing)
         EXPECT_EQ(w.state().BuyDone, !test.open);
         EXPECT_EQ(marketShowsCrosshair(w.form), test.open);
         EXPECT_EQ(w.form.LBDebug->caption(), log);
+    }
+}
+
+TEST(Purchase, takesTheClickOfTheShownPictureUnderBothPressAndRelease)
+{
+    const struct {
+        const char* what;
+        int pressedCard;
+        int releasedCard;
+        bool bought;  // card 2
+    } cases[] = {
+        {"press and release on card 2", 2, 2, true},
+        {"press on card 2, release on card 1", 2, 1, false},
+        {"press on card 1, release on card 2", 1, 2, false},
+        {"card 2 sold out and hidden", 2, 2, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        Window w;
+        if (!test.bought && test.pressedCard == test.releasedCard)
+            w.state().BankLeft.set(2, 0);
+        w.openMarket();
+        w.form.ShowAll();
+        w.show();
+        Canvas& canvas = w.form.LBCartBank[2].canvas();
+        QTest::mousePress(&canvas, Qt::LeftButton, {}, w.form.LBCartBank[test.pressedCard].geometry().center());
+        QTest::mouseRelease(&canvas, Qt::LeftButton, {}, w.form.LBCartBank[test.releasedCard].geometry().center());
+        EXPECT_EQ(w.state().Owned(HumanPlayer, 2), test.bought ? 1 : 0);
+        EXPECT_EQ(w.state().Owned(HumanPlayer, 1), 1) << "only the start card";
     }
 }
 

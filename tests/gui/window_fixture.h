@@ -30,6 +30,10 @@ struct Window {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
     static void click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton); }
+    static void click(const WindowlessControl& control)
+    {
+        QTest::mouseClick(&control.canvas(), Qt::LeftButton, {}, control.geometry().center());
+    }
 
     // `copies` of each card for `player`; every other card none.
     void own(int player, const std::map<int, int>& copies)
