@@ -109,50 +109,32 @@ void LabelControl::setCaption(const QString& caption)
 
 void LabelControl::setFont(const QFont& font)
 {
-    if (font == font_)
-        return;
-    font_ = font;
-    repaint();
+    change(font_, font);
 }
 
 void LabelControl::setAlignment(Qt::Alignment alignment)
 {
-    if (alignment == alignment_)
-        return;
-    alignment_ = alignment;
-    repaint();
+    change(alignment_, alignment);
 }
 
 void LabelControl::setTextColor(const QColor& color)
 {
-    if (color == textColor_)
-        return;
-    textColor_ = color;
-    repaint();
+    change(textColor_, color);
 }
 
 void LabelControl::setBackColor(const QColor& color)
 {
-    if (color == backColor_)
-        return;
-    backColor_ = color;
-    repaint();
+    change(backColor_, color);
 }
 
 void LabelControl::setOpaque(bool opaque)
 {
-    if (opaque == opaque_)
-        return;
-    opaque_ = opaque;
-    repaint();
+    change(opaque_, opaque);
 }
 
 void LabelControl::setWordWrap(bool wrap)
 {
-    if (wrap == wordWrap_)
-        return;
-    wordWrap_ = wrap;
-    repaint();
+    change(wordWrap_, wrap);
 }
 
 void LabelControl::paint(QPainter& painter) const

@@ -133,6 +133,16 @@ public:
     void paint(QPainter& painter) const override;
 
 private:
+    // Stores `value` and repaints, unless the field already holds it.
+    template <typename T>
+    void change(T& field, const T& value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        repaint();
+    }
+
     QString caption_;
     QString shownText_;
     QFont font_;
