@@ -273,21 +273,15 @@ TEST(StartUp, withoutACatalogueFailsBeforeTheWindowShows)
 
 TEST(StartUp, seedsTheWindowsOwnGeneratorFromTheClock)
 {
-    const auto firstDraws = [](Dice& dice) {
-        std::vector<int> draws;
-        for (int i = 0; i < 8; ++i)
-            draws.push_back(dice.Rndx(10000));
-        return draws;
-    };
     SeededSource unseeded;
     Dice unseededDice(unseeded);
-    const std::vector<int> unseededGame = firstDraws(unseededDice);
+    const std::vector<int> unseededGame = testing::firstDraws(unseededDice);
     for (int run = 1; run <= 2; ++run) {
         QTemporaryDir folder;
         testing::copyShippedCatalogue(folder);
         Form1 form;
         form.Load(folder.path());
-        EXPECT_NE(firstDraws(form.game.dice), unseededGame) << "start " << run << " plays the unseeded game";
+        EXPECT_NE(testing::firstDraws(form.game.dice), unseededGame) << "start " << run << " plays the unseeded game";
     }
 }
 

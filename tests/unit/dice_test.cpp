@@ -67,19 +67,15 @@ TEST(Dice, seededSourceReplaysAndStaysInTheUnitInterval)
 
 TEST(Dice, theSeedKeepsTheTimeOfDayToTheLastBitOfItsFloat)
 {
-    // One float step apart, late in the day (about 8 ms) and early (a fraction of a
-    // microsecond): a seed from whole seconds, or from a coarser reading, plays one game for both.
+    // Times one float step apart, from about 8 ms late in the day to far below a
+    // microsecond after midnight: a seed from whole seconds, or from any coarser reading
+    // of the time, would play one game for both.
     for (float time : {86399.99f, 100.25f, 0.5f}) {
         const float next = std::nextafter(time, 86400.0f);
         ASSERT_NE(seedFromTimeOfDay(time), seedFromTimeOfDay(next)) << time;
         SeededSource a(seedFromTimeOfDay(time)), b(seedFromTimeOfDay(next));
         Dice first(a), second(b);
-        std::vector<int> gameA, gameB;
-        for (int i = 0; i < 8; ++i) {
-            gameA.push_back(first.Rndx(10000));
-            gameB.push_back(second.Rndx(10000));
-        }
-        EXPECT_NE(gameA, gameB) << time;
+        EXPECT_NE(testing::firstDraws(first), testing::firstDraws(second)) << time;
     }
 }
 
