@@ -5,6 +5,9 @@
 #include "numbers.h"
 #include "rules.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace dorvane {
 
 namespace {
@@ -80,11 +83,8 @@ void Income::takeForOtherOwners(int r, int p)
         const bool bonus = (r == 4 || r == 13) && state_.Owned(i, BonusCard) > 0;
         const std::int16_t amount
             = TakeMoney(state_, p, (incomeOf(r) + (bonus ? 1 : 0)) * state_.Owned(i, r));
-        if (i != p && state_.Owned(i, r) > 0 && amount > 0) {
-            transfer(p, i, amount);
-            board_.DebugTXT(plainNumber(state_.CurPlayer) + "->" + blankNumber(i) + "= $"
-                            + blankNumber(amount));
-        }
+        if (i != p && state_.Owned(i, r) > 0)
+            transfer(p, i, amount, state_.CurPlayer);  // the line names CurPlayer, who is the roller
     }
 }
 
@@ -97,10 +97,8 @@ void Income::takeFromOthers(int r, int p)
         if (i == p || state_.Cash[i] <= 0)
             continue;
         const std::int16_t amount = TakeMoney(state_, i, asked);
-        if (r == 9 && amount > 0 && state_.Owned(p, 9) > 0) {
-            transfer(i, p, amount);
-            board_.DebugTXT(takingLine(i, p, amount));
-        }
+        if (r == 9 && state_.Owned(p, 9) > 0)
+            transfer(i, p, amount, i);
         if (state_.Cash[i] > bestCash) {
             richestOpponent = i;
             bestCash = state_.Cash[i];
@@ -111,11 +109,7 @@ void Income::takeFromOthers(int r, int p)
     if (p == HumanPlayer) {
         PickPlayer(asked);
     } else if (richestOpponent != 0) {
-        const std::int16_t amount = TakeMoney(state_, richestOpponent, asked);
-        if (amount > 0) {
-            transfer(richestOpponent, p, amount);
-            board_.DebugTXT(takingLine(richestOpponent, p, amount));
-        }
+        transfer(richestOpponent, p, TakeMoney(state_, richestOpponent, asked), richestOpponent);
     }
 }
 
@@ -126,18 +120,21 @@ void Income::PickPlayer(double asked)
     if (!board_.WaitForPick())
         throw ProgramClosing();
     const int picked = state_.PickedPlayer;
-    const std::int16_t amount = TakeMoney(state_, picked, asked);
-    if (amount > 0) {
-        transfer(picked, HumanPlayer, amount);
-        board_.DebugTXT(takingLine(picked, HumanPlayer, amount));
-    }
+    transfer(picked, HumanPlayer, TakeMoney(state_, picked, asked), picked);
     state_.PickedPlayer = 10;
 }
 
-void Income::transfer(int payer, int receiver, std::int16_t amount)
+void Income::transfer(int payer, int receiver, std::int16_t amount, int shownPayer)
 {
-    state_.Cash.add(payer, -amount);
-    AddCash(state_, receiver, amount);
+    // What would take the receiver past the top of the cash range stays with the payer,
+    // so a transfer never makes money vanish.
+    const int room = std::numeric_limits<std::int16_t>::max() - state_.Cash[receiver];
+    const int moved = std::min<int>(amount, room);
+    if (moved <= 0)
+        return;  // also every amount of 0 or less: nothing moves, no line
+    state_.Cash.add(payer, -moved);
+    state_.Cash.add(receiver, moved);
+    board_.DebugTXT(takingLine(shownPayer, receiver, static_cast<std::int16_t>(moved)));
 }
 
 double Income::incomeOf(int card) const

@@ -29,7 +29,9 @@ private:
     void takeForOtherOwners(int r, int p);
     void takeFromOthers(int r, int p);
     void PickPlayer(double asked);
-    void transfer(int payer, int receiver, std::int16_t amount);
+    // Moves `amount` from payer to receiver as far as the receiver can hold it and logs
+    // what moved, with `shownPayer` before the arrow; nothing moved writes no line.
+    void transfer(int payer, int receiver, std::int16_t amount, int shownPayer);
     double incomeOf(int card) const;
     int IncomeFactor(int r, int p) const;
 

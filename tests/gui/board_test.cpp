@@ -271,6 +271,20 @@ TEST(StartUp, withoutACatalogueFailsBeforeTheWindowShows)
     EXPECT_THROW(form.Load(empty.path()), FatalError);
 }
 
+TEST(StartUp, seedsTheWindowsOwnGeneratorFromTheClock)
+{
+    SeededSource unseeded;
+    Dice unseededDice(unseeded);
+    const std::vector<int> unseededGame = testing::firstDraws(unseededDice);
+    for (int run = 1; run <= 2; ++run) {
+        QTemporaryDir folder;
+        testing::copyShippedCatalogue(folder);
+        Form1 form;
+        form.Load(folder.path());
+        EXPECT_NE(testing::firstDraws(form.game.dice), unseededGame) << "start " << run << " plays the unseeded game";
+    }
+}
+
 // Counts what a redraw makes the window do: moves, resizes, shows, hides, new tooltips,
 // restacking and repaints.
 class WindowWork : public QObject {

@@ -16,10 +16,16 @@
 
 namespace dorvane::testing {
 
+// Puts the shipped catalogue into `folder`, as beside the program.
+inline void copyShippedCatalogue(const QTemporaryDir& folder)
+{
+    QFile::copy(QStringLiteral(DORVANE_RESOURCES "/cards.csv"), folder.filePath("cards.csv"));
+}
+
 struct Window {
     Window()
     {
-        QFile::copy(QStringLiteral(DORVANE_RESOURCES "/cards.csv"), folder.filePath("cards.csv"));
+        copyShippedCatalogue(folder);
         form.Load(folder.path());
     }
 

@@ -79,7 +79,8 @@ TEST(Catalogue, fieldsAreStoredByTheirRules)
     folder.write(Header + "A;any text; 12abc;7;2 coins;3\r\n"
                  + "B;;;0;x; 3;extra;fields\r\n"
                  + "C;;-1.5;2.5;1.5;9\r\n"
-                 + "D;;;3.5;-.5;1\r\n");
+                 + "D;;;3.5;-.5;1\r\n"
+                 + "E;;;255;1;9\r\n");
     const auto cards = folder.load();
     EXPECT_EQ(cards[1].Value3, "12");
     EXPECT_EQ(cards[1].Price, 7);
@@ -93,6 +94,7 @@ TEST(Catalogue, fieldsAreStoredByTheirRules)
     EXPECT_EQ(cards[3].Income, "1.5");
     EXPECT_EQ(cards[4].Price, 4);
     EXPECT_EQ(cards[4].Income, "-0.5");
+    EXPECT_EQ(cards[5].Price, 255) << "the highest price is allowed";
 }
 
 TEST(Catalogue, regionalSeparatorGovernsPriceAndIncomeText)

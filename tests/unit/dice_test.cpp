@@ -41,6 +41,19 @@ TEST(Dice, everyDrawUsesExactlyOneValueAndReportsIt)
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, 1}, {6, 2}, {10, 6}}));
 }
 
+// The only source values whose draw changes when the product is rounded to single
+// precision before the whole part is taken (a search over every float below 1 for the
+// die and the bounds 3, 9, 10 and 15 finds these three).
+TEST(Dice, roll1KeepsTheExactProductAndRndxRoundsItToSinglePrecision)
+{
+    ScriptedSource source;
+    source.values = {0x1.aaaaaap-1f, 0x1.666666p-1f, 0x1.ccccccp-1f};
+    Dice dice(source);
+    EXPECT_EQ(dice.Roll1(), 5) << "u * 6 is 4.99999988 exactly, 5 once rounded to a float";
+    EXPECT_EQ(dice.Rndx(10), 8) << "u * 10 is 6.99999988 exactly, 7 once rounded to a float";
+    EXPECT_EQ(dice.Rndx(10), 10) << "u * 10 is 8.99999976 exactly, 9 once rounded to a float";
+}
+
 TEST(Dice, seededSourceReplaysAndStaysInTheUnitInterval)
 {
     SeededSource a(12345), b(12345);
@@ -50,7 +63,20 @@ TEST(Dice, seededSourceReplaysAndStaysInTheUnitInterval)
         ASSERT_GE(u, 0.0f);
         ASSERT_LT(u, 1.0f);
     }
-    EXPECT_NE(seedFromTimeOfDay(100.25f), seedFromTimeOfDay(100.5f));
+}
+
+TEST(Dice, theSeedKeepsTheTimeOfDayToTheLastBitOfItsFloat)
+{
+    // Times one float step apart, from about 8 ms late in the day to far below a
+    // microsecond after midnight: a seed from whole seconds, or from any coarser reading
+    // of the time, would play one game for both.
+    for (float time : {86399.99f, 100.25f, 0.5f}) {
+        const float next = std::nextafter(time, 86400.0f);
+        ASSERT_NE(seedFromTimeOfDay(time), seedFromTimeOfDay(next)) << time;
+        SeededSource a(seedFromTimeOfDay(time)), b(seedFromTimeOfDay(next));
+        Dice first(a), second(b);
+        EXPECT_NE(testing::firstDraws(first), testing::firstDraws(second)) << time;
+    }
 }
 
 TEST(Rules, test6IsFalseOnlyForOwnersOfCards7To9)

@@ -77,6 +77,15 @@ public:
     std::deque<float> values;
 };
 
+// The first draws of a generator, wide enough that two different generators differ here.
+inline std::vector<int> firstDraws(Dice& dice)
+{
+    std::vector<int> draws;
+    for (int i = 0; i < 8; ++i)
+        draws.push_back(dice.Rndx(10000));
+    return draws;
+}
+
 // A game on a catalogue written in code: kinds as the card numbers need them, every
 // income 1 and every price 1 unless a test says otherwise.
 struct RulesFixture {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <numeric>
 
 namespace dorvane {
 namespace {
@@ -58,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Resolution, ::testing::Values(
     ResolutionCase{"kind 2: an owner with card 17 asks income + 1 per copy, capped by the roller's cash",
                    [](RulesFixture& f) { f.own(1, 4, 3); f.own(1, 17, 1); }, 3, 4,
                    {7, 3, 3, 0}, {"4: +$1", "4-> 1= $ 4"}},
+    ResolutionCase{"kind 2: a receiving owner of card 13 with card 17 asks income + 1 per copy",
+                   [](RulesFixture& f) { f.own(2, 13, 2); f.own(2, 17, 1); f.cash({3, 3, 3, 10}); }, 9, 4,
+                   {3, 7, 3, 6}, {"4-> 2= $ 4"}},
     ResolutionCase{"kind 2: a roller short of money pays the lowest-numbered owner first",
                    [](RulesFixture& f) { f.own(1, 13, 1); f.own(3, 13, 1); f.cash({3, 3, 3, 1}); }, 10, 4,
                    {4, 3, 3, 0}, {"4-> 1= $ 1"}},
@@ -74,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Resolution, ::testing::Values(
     ResolutionCase{"card 15 is multiplied by the copies of cards 14 and 1",
                    [](RulesFixture& f) { f.own(2, 15, 2); f.own(2, 14, 1); }, 12, 2,
                    {3, 7, 3, 3}, {"2: +$4"}},
+    ResolutionCase{"card 15 counts the copies of card 1, not those of card 3",
+                   [](RulesFixture& f) { f.own(2, 15, 1); f.own(2, 1, 2); }, 11, 2,
+                   {3, 5, 3, 3}, {"2: +$2"}},
     ResolutionCase{"card 9 takes from every other player with cash, passing over the penniless",
                    [](RulesFixture& f) { f.card(9).Income = "2"; f.own(1, 9, 1); f.cash({3, 0, 1, 3}); }, 6, 1,
                    {6, 0, 0, 1}, {"3-> 1= $ 1", "4-> 1= $ 2"}},
@@ -133,6 +140,55 @@ TEST(Resolution, absurdIncomeEndsWithAnOverflowAndLargeBalancesStayAtTheTop)
     g.cash({32766, 3, 3, 3});
     g.game.income.CalcBonus(1, 1);
     EXPECT_EQ(g.cash(), (std::array<int, 4>{32767, 4, 4, 4}));
+}
+
+// A transfer moves only what the receiver can still hold under 32767: the rest stays
+// with the payer, so the money of all players together is the same before and after.
+TEST(Resolution, aTransferToAFullPurseMovesOnlyWhatFitsAndLosesNoMoney)
+{
+    const auto picks = [](int label) {
+        return [label](RulesFixture& f) {
+            f.game.state.CurPlayer = HumanPlayer;
+            f.own(4, 8, 1);
+            f.card(8).Income = "5";
+            f.board.onPick = [&f, label] { f.game.income.LBCashClick(label); return true; };
+        };
+    };
+    const ResolutionCase cases[] = {
+        {"kind 2: the first owner takes what fits, the full one nothing and no line",
+         [](RulesFixture& f) {
+             f.card(13).Income = "5"; f.own(1, 13, 1); f.own(2, 13, 1); f.cash({32765, 32767, 3, 10});
+         }, 10, 4, {32767, 32767, 3, 8}, {"4-> 1= $ 2"}},
+        {"card 9: a nearly full roller takes what fits, then nothing more",
+         [](RulesFixture& f) { f.card(9).Income = "4"; f.own(1, 9, 1); f.cash({32766, 3, 3, 3}); }, 6, 1,
+         {32767, 2, 3, 3}, {"2-> 1= $ 1"}},
+        {"card 8 by a computer: the richest pays only what fits",
+         [](RulesFixture& f) { f.card(8).Income = "5"; f.own(2, 8, 1); f.cash({3, 32764, 10, 3}); }, 6, 2,
+         {3, 32767, 7, 3}, {"3-> 2= $ 3"}},
+        {"card 8 by a computer already full: nothing moves",
+         [](RulesFixture& f) { f.card(8).Income = "5"; f.own(2, 8, 1); f.cash({3, 32767, 10, 3}); }, 6, 2,
+         {3, 32767, 10, 3}, {}},
+        {"card 8 picked by the human: the picked player pays only what fits",
+         [&](RulesFixture& f) { picks(2)(f); f.cash({3, 10, 3, 32765}); }, 6, 4,
+         {3, 8, 3, 32767}, {"Выберете игрока с которого можно взять 5$", "2-> 4= $ 2"}},
+        {"card 8 picked by the human already full: no payment line",
+         [&](RulesFixture& f) { picks(3)(f); f.cash({3, 3, 10, 32767}); }, 6, 4,
+         {3, 3, 10, 32767}, {"Выберете игрока с которого можно взять 5$"}},
+    };
+    for (const ResolutionCase& c : cases) {
+        RulesFixture f;
+        f.game.state.CurPlayer = static_cast<std::uint8_t>(c.roller);
+        c.setUp(f);
+        const auto allMoney = [&f] {
+            const std::array<int, 4> cash = f.cash();
+            return std::accumulate(cash.begin(), cash.end(), 0);
+        };
+        const int before = allMoney();
+        f.game.income.CalcBonus(c.total, c.roller);
+        EXPECT_EQ(f.cash(), c.cash) << c.what;
+        EXPECT_EQ(f.board.logLines(), c.lines) << c.what;
+        EXPECT_EQ(allMoney(), before) << c.what;
+    }
 }
 
 // The human's pick for card 8, with the board answering as a click would.

@@ -7,6 +7,7 @@ namespace dorvane {
 namespace {
 
 using testing::RulesFixture;
+using testing::ScriptedSource;
 using Events = std::vector<std::string>;
 
 struct TurnFixture : RulesFixture {
@@ -78,6 +79,34 @@ TEST(ComputerTurn, twoDiceWhenOwningCard16AndTestLevel2BeatsRndx3)
                     << "card 16 " << ownsCard16 << ", level " << level << ", Rndx(3) " << drawn;
             }
         }
+    }
+}
+
+TEST(ComputerTurn, testLevel2CountsTheCopiesOfCards10To19)
+{
+    for (int c = 1; c <= CardCount; ++c) {
+        TurnFixture f;
+        f.game.state.CurPlayer = 2;
+        f.own(2, c, 2);
+        EXPECT_EQ(f.game.turns.TestLevel2(), c >= 10 ? 2 : 0) << "card " << c;
+    }
+}
+
+TEST(ComputerTurn, theRandomCardIsDrawnUpTo15AfterTwoDiceAndUpTo9AfterOne)
+{
+    for (bool twoDice : {true, false}) {
+        TurnFixture f;
+        if (twoDice) {
+            f.own(1, 16, 1);
+            f.own(1, 10, 3);  // four copies of cards 10 to 19: always two dice
+            f.source.draw(3, 3).die(1).die(2);
+        } else {
+            f.source.draw(3, 3).die(3);
+        }
+        f.source.draw(10, 10);
+        f.source.values.push_back(ScriptedSource::forDraw(15, 15));  // card 9 under a limit of 9
+        f.playComputer(1);
+        EXPECT_EQ(f.board.logLines().back(), twoDice ? "1: +Card15" : "1: +Card9");
     }
 }
 
@@ -160,6 +189,17 @@ TEST(ComputerTurn, refusesACardItCannotPayForOrThatIsSoldOut)
     f.playComputer(3);
     EXPECT_TRUE(f.board.logLines().empty());
     EXPECT_EQ(f.cash(), (std::array<int, 4>{3, 3, 3, 3}));
+}
+
+TEST(ComputerTurn, buysWithCashExactlyThePrice)
+{
+    TurnFixture f;
+    f.card(5).Price = 3;
+    f.source.draw(1, 3).die(6).draw(10, 10).draw(5, 9);
+    f.playComputer(3);
+    EXPECT_EQ(f.board.logLines(), std::vector<std::string>{"3: +Card5"});
+    EXPECT_EQ(f.game.state.Cash[3], 0);
+    EXPECT_EQ(f.game.state.Owned(3, 5), 1);
 }
 
 TEST(ComputerTurn, aKindThatIsNotANumberStopsTheGameNamingTheCard)
