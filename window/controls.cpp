@@ -5,13 +5,66 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QFontMetrics>
 #include <QRegion>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QToolTip>
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace dorvane {
+
+namespace {
+
+// Where each line of `paragraph` (a text without line breaks) starts once it is wrapped
+// between words at `width`; an empty paragraph is one empty line.
+std::vector<qsizetype> wrappedLineStarts(const QString& paragraph, const QFont& font, int width)
+{
+    QTextLayout layout(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    std::vector<qsizetype> starts;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        starts.push_back(line.textStart());
+    }
+    layout.endLayout();
+    if (starts.empty())
+        starts.push_back(0);
+    return starts;
+}
+
+// `text` (lines separated by LF) when all its lines fit whole in `box`; otherwise its end
+// from the start of the earliest line that still fits, counting back from the last line.
+// Only the lines that fit are laid out, so a long text costs no more than a short one.
+QString lastLinesThatFit(const QString& text, const QFont& font, const QSize& box, bool wrap)
+{
+    const int fitting = std::max(1, box.height() / QFontMetrics(font).lineSpacing());
+    int lines = 0;  // counted from the end
+    qsizetype end = text.size();  // of the paragraph looked at, its line break or the text's end
+    for (;;) {
+        const qsizetype start = end == 0 ? 0 : text.lastIndexOf(QLatin1Char('\n'), end - 1) + 1;
+        const std::vector<qsizetype> starts =
+            wrap ? wrappedLineStarts(text.mid(start, end - start), font, box.width())
+                 : std::vector<qsizetype>{0};
+        const int count = static_cast<int>(starts.size());
+        if (lines + count > fitting) {
+            const int kept = fitting - lines;  // of this paragraph's lines, its last ones
+            return kept == 0 ? text.mid(end + 1) : text.mid(start + starts[static_cast<std::size_t>(count - kept)]);
+        }
+        lines += count;
+        if (start == 0)
+            return text;
+        end = start - 1;
+    }
+}
+
+}  // namespace
 
 void setShown(QWidget& widget, bool shown)
 {
@@ -102,14 +155,14 @@ void LabelControl::setCaption(const QString& caption)
     if (caption == caption_)
         return;
     caption_ = caption;
-    shownText_ = caption;
-    shownText_.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shownTextDue_ = true;
     repaint();
 }
 
 void LabelControl::setFont(const QFont& font)
 {
-    change(font_, font);
+    if (change(font_, font))
+        shownTextDue_ = true;
 }
 
 void LabelControl::setAlignment(Qt::Alignment alignment)
@@ -134,7 +187,20 @@ void LabelControl::setOpaque(bool opaque)
 
 void LabelControl::setWordWrap(bool wrap)
 {
-    change(wordWrap_, wrap);
+    if (change(wordWrap_, wrap))
+        shownTextDue_ = true;
+}
+
+const QString& LabelControl::shownText() const
+{
+    if (shownTextDue_ || shownTextSize_ != size()) {
+        QString text = caption_;
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        shownText_ = lastLinesThatFit(text, font_, size(), wordWrap_);
+        shownTextSize_ = size();
+        shownTextDue_ = false;
+    }
+    return shownText_;
 }
 
 void LabelControl::paint(QPainter& painter) const
@@ -144,7 +210,7 @@ void LabelControl::paint(QPainter& painter) const
     painter.setFont(font_);
     painter.setPen(textColor_);
     const int wrap = wordWrap_ ? Qt::TextWordWrap : 0;
-    painter.drawText(geometry(), static_cast<int>(alignment_ | Qt::AlignTop) | wrap, shownText_);
+    painter.drawText(geometry(), static_cast<int>(alignment_ | Qt::AlignTop) | wrap, shownText());
 }
 
 void ShapeControl::paint(QPainter& painter) const
@@ -161,8 +227,35 @@ void ShapeControl::paint(QPainter& painter) const
     painter.restore();
 }
 
-ScrollBarControl::ScrollBarControl(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
+ScrollBarStyle::ScrollBarStyle(int arrowWidth, int thumbMinLength)
+    : arrowWidth_(arrowWidth), thumbMinLength_(thumbMinLength)
 {
+}
+
+// The extent is the arrow's length along a bar, whatever the bar's height.
+int ScrollBarStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
+    switch (metric) {
+    case PM_ScrollBarExtent: return arrowWidth_;
+    case PM_ScrollBarSliderMin: return thumbMinLength_;
+    default: return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+}
+
+// Some platforms let a click on the track jump to the pointer; here it is one step.
+int ScrollBarStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                              QStyleHintReturn* returnData) const
+{
+    switch (hint) {
+    case SH_ScrollBar_LeftClickAbsolutePosition:
+    case SH_ScrollBar_MiddleClickAbsolutePosition: return 0;
+    default: return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+}
+
+ScrollBarControl::ScrollBarControl(QWidget* parent, QStyle& style) : QScrollBar(Qt::Horizontal, parent)
+{
+    setStyle(&style);
     setRange(0, 0);
     setSingleStep(1);
     setPageStep(1);
