@@ -19,49 +19,52 @@ namespace dorvane {
 
 namespace {
 
-// Where each line of `paragraph` (a text without line breaks) starts once it is wrapped
-// between words at `width`; an empty paragraph is one empty line.
-std::vector<qsizetype> wrappedLineStarts(const QString& paragraph, const QFont& font, int width)
+// The lines of `paragraph` (a text without line breaks) wrapped between words at `width`;
+// an empty paragraph is one empty line. The blanks where a line breaks are dropped, so
+// that they do not shift the line when it is centred.
+QStringList wrappedLines(const QString& paragraph, const QFont& font, int width)
 {
     QTextLayout layout(paragraph, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
-    std::vector<qsizetype> starts;
+    QStringList lines;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        starts.push_back(line.textStart());
+        QString text = paragraph.mid(line.textStart(), line.textLength());
+        if (line.textStart() + line.textLength() < paragraph.size()) {
+            while (text.endsWith(QLatin1Char(' ')))
+                text.chop(1);
+        }
+        lines.append(text);
     }
     layout.endLayout();
-    if (starts.empty())
-        starts.push_back(0);
-    return starts;
+    if (lines.isEmpty())
+        lines.append(QString());
+    return lines;
 }
 
-// `text` (lines separated by LF) when all its lines fit whole in `box`; otherwise its end
-// from the start of the earliest line that still fits, counting back from the last line.
-// Only the lines that fit are laid out, so a long text costs no more than a short one.
-QString lastLinesThatFit(const QString& text, const QFont& font, const QSize& box, bool wrap)
+// The lines of `text` (separated by LF, and wrapped when `wrap`) that show whole in `box`,
+// `pitch` apart: all of them when they fit, otherwise the last ones. Only the lines kept
+// are laid out, so a long text costs no more than a short one.
+QStringList lastLinesThatFit(const QString& text, const QFont& font, const QSize& box, int pitch, bool wrap)
 {
-    const int fitting = std::max(1, box.height() / QFontMetrics(font).lineSpacing());
-    int lines = 0;  // counted from the end
-    qsizetype end = text.size();  // of the paragraph looked at, its line break or the text's end
-    for (;;) {
+    const int fitting = std::max(1, box.height() / pitch);
+    QStringList lines;  // from the last one back
+    qsizetype end = text.size();  // of the paragraph looked at: its line break or the text's end
+    while (lines.size() < fitting) {
         const qsizetype start = end == 0 ? 0 : text.lastIndexOf(QLatin1Char('\n'), end - 1) + 1;
-        const std::vector<qsizetype> starts =
-            wrap ? wrappedLineStarts(text.mid(start, end - start), font, box.width())
-                 : std::vector<qsizetype>{0};
-        const int count = static_cast<int>(starts.size());
-        if (lines + count > fitting) {
-            const int kept = fitting - lines;  // of this paragraph's lines, its last ones
-            return kept == 0 ? text.mid(end + 1) : text.mid(start + starts[static_cast<std::size_t>(count - kept)]);
-        }
-        lines += count;
+        const QString paragraph = text.mid(start, end - start);
+        const QStringList wrapped = wrap ? wrappedLines(paragraph, font, box.width()) : QStringList{paragraph};
+        for (auto line = wrapped.rbegin(); line != wrapped.rend() && lines.size() < fitting; ++line)
+            lines.append(*line);
         if (start == 0)
-            return text;
+            break;
         end = start - 1;
     }
+    std::reverse(lines.begin(), lines.end());
+    return lines;
 }
 
 }  // namespace
@@ -155,14 +158,14 @@ void LabelControl::setCaption(const QString& caption)
     if (caption == caption_)
         return;
     caption_ = caption;
-    shownTextDue_ = true;
+    shownLinesDue_ = true;
     repaint();
 }
 
 void LabelControl::setFont(const QFont& font)
 {
     if (change(font_, font))
-        shownTextDue_ = true;
+        shownLinesDue_ = true;
 }
 
 void LabelControl::setAlignment(Qt::Alignment alignment)
@@ -188,29 +191,38 @@ void LabelControl::setOpaque(bool opaque)
 void LabelControl::setWordWrap(bool wrap)
 {
     if (change(wordWrap_, wrap))
-        shownTextDue_ = true;
+        shownLinesDue_ = true;
 }
 
-const QString& LabelControl::shownText() const
+const QStringList& LabelControl::shownLines() const
 {
-    if (shownTextDue_ || shownTextSize_ != size()) {
+    if (shownLinesDue_ || shownLinesSize_ != size()) {
         QString text = caption_;
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        shownText_ = lastLinesThatFit(text, font_, size(), wordWrap_);
-        shownTextSize_ = size();
-        shownTextDue_ = false;
+        linePitch_ = QFontMetrics(font_).lineSpacing();
+        shownLines_ = lastLinesThatFit(text, font_, size(), linePitch_, wordWrap_);
+        shownLinesSize_ = size();
+        shownLinesDue_ = false;
     }
-    return shownText_;
+    return shownLines_;
 }
 
 void LabelControl::paint(QPainter& painter) const
 {
     if (opaque_)
         painter.fillRect(geometry(), backColor_);
+    const QStringList& lines = shownLines();
+    painter.save();
+    painter.setClipRect(geometry());  // nothing of a line wider than the label spills out
     painter.setFont(font_);
     painter.setPen(textColor_);
-    const int wrap = wordWrap_ ? Qt::TextWordWrap : 0;
-    painter.drawText(geometry(), static_cast<int>(alignment_ | Qt::AlignTop) | wrap, shownText());
+    const int flags = static_cast<int>(alignment_ | Qt::AlignTop) | Qt::TextDontClip;
+    QRect line(pos(), QSize(width(), linePitch_));
+    for (const QString& text : lines) {
+        painter.drawText(line, flags, text);
+        line.translate(0, linePitch_);
+    }
+    painter.restore();
 }
 
 void ShapeControl::paint(QPainter& painter) const

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -134,9 +135,9 @@ public:
     void setOpaque(bool opaque);
     void setWordWrap(bool wrap);
 
-    // The text drawn from the top: the caption with line breaks, or of a caption taller
-    // than the control the most of its last lines that fit whole.
-    const QString& shownText() const;
+    // The lines drawn from the top, one line pitch apart: the caption's lines, wrapped
+    // between words, or of a caption taller than the control the last ones that fit whole.
+    const QStringList& shownLines() const;
 
     void paint(QPainter& painter) const override;
 
@@ -154,9 +155,10 @@ private:
 
     QString caption_;
     // Worked out at the first paint after a change, not on every write of the caption.
-    mutable QString shownText_;
-    mutable QSize shownTextSize_;  // of the control when shownText_ was worked out
-    mutable bool shownTextDue_ = true;
+    mutable QStringList shownLines_;
+    mutable int linePitch_ = 0;
+    mutable QSize shownLinesSize_;  // of the control when shownLines_ was worked out
+    mutable bool shownLinesDue_ = true;
     QFont font_;
     Qt::Alignment alignment_ = Qt::AlignLeft;
     QColor textColor_;
