@@ -2,10 +2,10 @@
 #include "controls.h"
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QFontMetrics>
 #include <QRegion>
 #include <QTextLayout>
 #include <QTextOption>
@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace dorvane {
 

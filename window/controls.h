@@ -199,9 +199,9 @@ private:
     int thumbMinLength_;
 };
 
-// A horizontal scroll bar from 0, one step per click on an arrow or on the track, in the
-// look `style`. Its value changes (and valueChanged comes) on a
-// click or when a dragged thumb is released, not while dragging.
+// A horizontal scroll bar from 0 in the look `style`, one step per click on an arrow or on
+// the track. Its value changes (and valueChanged comes) on a click or when a dragged thumb
+// is released, not while dragging.
 class ScrollBarControl : public QScrollBar {
 public:
     ScrollBarControl(QWidget* parent, QStyle& style);
