@@ -2,16 +2,71 @@
 #include "controls.h"
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QToolTip>
 
 #include <algorithm>
 #include <utility>
 
 namespace dorvane {
+
+namespace {
+
+// The lines of `paragraph` (a text without line breaks) wrapped between words at `width`;
+// an empty paragraph is one empty line. The blanks where a line breaks are dropped, so
+// that they do not shift the line when it is centred.
+QStringList wrappedLines(const QString& paragraph, const QFont& font, int width)
+{
+    QTextLayout layout(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        QString text = paragraph.mid(line.textStart(), line.textLength());
+        if (line.textStart() + line.textLength() < paragraph.size()) {
+            while (text.endsWith(QLatin1Char(' ')))
+                text.chop(1);
+        }
+        lines.append(text);
+    }
+    layout.endLayout();
+    if (lines.isEmpty())
+        lines.append(QString());
+    return lines;
+}
+
+// The lines of `text` (separated by LF, and wrapped when `wrap`) that show whole in `box`,
+// `pitch` apart: all of them when they fit, otherwise the last ones. Only the lines kept
+// are laid out, so a long text costs no more than a short one.
+QStringList lastLinesThatFit(const QString& text, const QFont& font, const QSize& box, int pitch, bool wrap)
+{
+    const int fitting = std::max(1, box.height() / pitch);
+    QStringList lines;  // from the last one back
+    qsizetype end = text.size();  // of the paragraph looked at: its line break or the text's end
+    while (lines.size() < fitting) {
+        const qsizetype start = end == 0 ? 0 : text.lastIndexOf(QLatin1Char('\n'), end - 1) + 1;
+        const QString paragraph = text.mid(start, end - start);
+        const QStringList wrapped = wrap ? wrappedLines(paragraph, font, box.width()) : QStringList{paragraph};
+        for (auto line = wrapped.rbegin(); line != wrapped.rend() && lines.size() < fitting; ++line)
+            lines.append(*line);
+        if (start == 0)
+            break;
+        end = start - 1;
+    }
+    std::reverse(lines.begin(), lines.end());
+    return lines;
+}
+
+}  // namespace
 
 void setShown(QWidget& widget, bool shown)
 {
@@ -102,14 +157,14 @@ void LabelControl::setCaption(const QString& caption)
     if (caption == caption_)
         return;
     caption_ = caption;
-    shownText_ = caption;
-    shownText_.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shownLinesDue_ = true;
     repaint();
 }
 
 void LabelControl::setFont(const QFont& font)
 {
-    change(font_, font);
+    if (change(font_, font))
+        shownLinesDue_ = true;
 }
 
 void LabelControl::setAlignment(Qt::Alignment alignment)
@@ -134,17 +189,39 @@ void LabelControl::setOpaque(bool opaque)
 
 void LabelControl::setWordWrap(bool wrap)
 {
-    change(wordWrap_, wrap);
+    if (change(wordWrap_, wrap))
+        shownLinesDue_ = true;
+}
+
+const QStringList& LabelControl::shownLines() const
+{
+    if (shownLinesDue_ || shownLinesSize_ != size()) {
+        QString text = caption_;
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        linePitch_ = QFontMetrics(font_).lineSpacing();
+        shownLines_ = lastLinesThatFit(text, font_, size(), linePitch_, wordWrap_);
+        shownLinesSize_ = size();
+        shownLinesDue_ = false;
+    }
+    return shownLines_;
 }
 
 void LabelControl::paint(QPainter& painter) const
 {
     if (opaque_)
         painter.fillRect(geometry(), backColor_);
+    const QStringList& lines = shownLines();
+    painter.save();
+    painter.setClipRect(geometry());  // nothing of a line wider than the label spills out
     painter.setFont(font_);
     painter.setPen(textColor_);
-    const int wrap = wordWrap_ ? Qt::TextWordWrap : 0;
-    painter.drawText(geometry(), static_cast<int>(alignment_ | Qt::AlignTop) | wrap, shownText_);
+    const int flags = static_cast<int>(alignment_ | Qt::AlignTop) | Qt::TextDontClip;
+    QRect line(pos(), QSize(width(), linePitch_));
+    for (const QString& text : lines) {
+        painter.drawText(line, flags, text);
+        line.translate(0, linePitch_);
+    }
+    painter.restore();
 }
 
 void ShapeControl::paint(QPainter& painter) const
@@ -161,8 +238,35 @@ void ShapeControl::paint(QPainter& painter) const
     painter.restore();
 }
 
-ScrollBarControl::ScrollBarControl(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
+ScrollBarStyle::ScrollBarStyle(int arrowWidth, int thumbMinLength)
+    : arrowWidth_(arrowWidth), thumbMinLength_(thumbMinLength)
 {
+}
+
+// The extent is the arrow's length along a bar, whatever the bar's height.
+int ScrollBarStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
+    switch (metric) {
+    case PM_ScrollBarExtent: return arrowWidth_;
+    case PM_ScrollBarSliderMin: return thumbMinLength_;
+    default: return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+}
+
+// Some platforms let a click on the track jump to the pointer; here it is one step.
+int ScrollBarStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                              QStyleHintReturn* returnData) const
+{
+    switch (hint) {
+    case SH_ScrollBar_LeftClickAbsolutePosition:
+    case SH_ScrollBar_MiddleClickAbsolutePosition: return 0;
+    default: return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+}
+
+ScrollBarControl::ScrollBarControl(QWidget* parent, QStyle& style) : QScrollBar(Qt::Horizontal, parent)
+{
+    setStyle(&style);
     setRange(0, 0);
     setSingleStep(1);
     setPageStep(1);

@@ -8,10 +8,13 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRect>
 #include <QScrollBar>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -113,13 +116,15 @@ private:
 };
 
 // Text on a transparent or an opaque back. The caption keeps CR LF between lines; the
-// control shows them as line breaks and wraps long lines between words.
+// control shows them as line breaks and wraps long lines between words. Of a text taller
+// than the control it shows the last lines, the newest of a log.
 class LabelControl : public WindowlessControl {
 public:
     using WindowlessControl::WindowlessControl;
 
     const QString& caption() const { return caption_; }
     void setCaption(const QString& caption);
+    const QFont& font() const { return font_; }
     void setFont(const QFont& font);
     void setAlignment(Qt::Alignment alignment);
     QColor textColor() const { return textColor_; }
@@ -130,21 +135,30 @@ public:
     void setOpaque(bool opaque);
     void setWordWrap(bool wrap);
 
+    // The lines drawn from the top, one line pitch apart: the caption's lines, wrapped
+    // between words, or of a caption taller than the control the last ones that fit whole.
+    const QStringList& shownLines() const;
+
     void paint(QPainter& painter) const override;
 
 private:
-    // Stores `value` and repaints, unless the field already holds it.
+    // Stores `value` and repaints, unless the field already holds it; tells whether it did.
     template <typename T>
-    void change(T& field, const T& value)
+    bool change(T& field, const T& value)
     {
         if (field == value)
-            return;
+            return false;
         field = value;
         repaint();
+        return true;
     }
 
     QString caption_;
-    QString shownText_;
+    // Worked out at the first paint after a change, not on every write of the caption.
+    mutable QStringList shownLines_;
+    mutable int linePitch_ = 0;
+    mutable QSize shownLinesSize_;  // of the control when shownLines_ was worked out
+    mutable bool shownLinesDue_ = true;
     QFont font_;
     Qt::Alignment alignment_ = Qt::AlignLeft;
     QColor textColor_;
@@ -168,11 +182,29 @@ private:
     int cornerRadius_;
 };
 
-// A horizontal scroll bar from 0, one step per click. Its value changes (and
-// valueChanged comes) on a click or when a dragged thumb is released, not while dragging.
+// The platform's look for the small design scroll bars, with arrows `arrowWidth` wide and
+// a thumb at least `thumbMinLength` long, so that a track stays on both sides of it; a
+// click on the track steps towards the pointer rather than jumping to it.
+class ScrollBarStyle : public QProxyStyle {
+public:
+    ScrollBarStyle(int arrowWidth, int thumbMinLength);
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
+
+private:
+    int arrowWidth_;
+    int thumbMinLength_;
+};
+
+// A horizontal scroll bar from 0 in the look `style`, one step per click on an arrow or on
+// the track. Its value changes (and valueChanged comes) on a click or when a dragged thumb
+// is released, not while dragging.
 class ScrollBarControl : public QScrollBar {
 public:
-    explicit ScrollBarControl(QWidget* parent);
+    ScrollBarControl(QWidget* parent, QStyle& style);
     void setMax(int maximum);
 };
 

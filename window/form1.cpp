@@ -163,10 +163,14 @@ void Form1::createControls()
     CMDRoll2 = newButton(layout::CMDRoll2, "Бросить 2 куба");
     CMDAI = newButton(layout::CMDAI, "Ai1");
 
+    // The window owns the bars' look; a bar forgets a deleted style, so the order in which
+    // the window's children go does not matter.
+    auto* barStyle = new ScrollBarStyle(layout::ScrollArrowWidth, layout::ScrollThumbMinLength);
+    barStyle->setParent(this);
     std::array<ScrollBarControl*, PlayerCount + 1> bars{};
     for (int p : {4, 1, 2, 3}) {
         const layout::Focusable& design = layout::HSc[static_cast<std::size_t>(p - 1)];
-        auto* bar = new ScrollBarControl(this);
+        auto* bar = new ScrollBarControl(this, *barStyle);
         place(*bar, design.place);
         bar->hide();
         tabOrder.emplace_back(design.tab, bar);

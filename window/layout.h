@@ -30,8 +30,9 @@ constexpr int ClientWidth = 1285;
 constexpr int ClientHeight = 731;
 constexpr Rgb FormBackColor{255, 224, 192};
 
-// Every design font is this face, bold, at one of these pixel heights.
-constexpr const char* FontFamily = "DejaVu Sans";
+// Every design font is this face, bold, at one of these pixel heights. It has Arial's
+// widths, close to the design's face: three-digit cash fits its 49 px label.
+constexpr const char* FontFamily = "Liberation Sans";
 constexpr int ButtonFontPixels = 13;
 constexpr int LogFontPixels = 11;
 constexpr int RowNumberFontPixels = 40;
@@ -68,6 +69,11 @@ constexpr std::array<Rect, 4> LBCash{{             {1232, 368,   49,  29},
 constexpr std::array<Rect, 2> Shape1{{             {   0, 348, 1189,  65},
                                                   {   0, 480, 1189,  69}}};
 constexpr Rect Shape2                             {1036,  24,  137,  89};
+
+// The scroll bars' arrows and the shortest thumb: a 53 px bar keeps a track on both sides
+// of the thumb, wide enough to click.
+constexpr int ScrollArrowWidth = 12;
+constexpr int ScrollThumbMinLength = 8;
 
 // Colours of the design controls.
 constexpr Rgb BandColor{0, 192, 0};          // Shape1

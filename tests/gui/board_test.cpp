@@ -154,18 +154,6 @@ TEST(Scrolling, movesTheRowAndTheHumanRowHoldsElevenPlaces)
     }
 }
 
-TEST_F(Redraw, rowStaysStillWhileTheThumbIsDraggedAndFollowsOnRelease)
-{
-    ownFirst(3, 12);
-    form.ShowAll();
-    ScrollBarControl& bar = form.HSc[3];
-    bar.setSliderDown(true);
-    bar.setSliderPosition(2);
-    EXPECT_EQ(form.LBAi3[1].x(), 4);
-    bar.setSliderDown(false);
-    EXPECT_EQ(form.LBAi3[1].x(), -200);
-}
-
 TEST_F(Redraw, stackMarkersStandOneAboveAnotherForEachFurtherCopy)
 {
     const struct {
