@@ -220,7 +220,8 @@ TEST(Catalogue, readingStopsAtTheTwentySecondLineOfAnEndlessFile)
 
 TEST(Catalogue, rowsKeepSixFieldsAtMost)
 {
-    MemorySource source(Header + "A;b;c;1;2;3;4;5" + std::string(100000, ';') + "\r\nB;;\r\n");
+    const std::string text = Header + "A;b;c;1;2;3;4;5" + std::string(100000, ';') + "\r\nB;;\r\n";
+    MemorySource source(text);
     const std::vector<CsvRow> rows = ReadCSV(source);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1], (CsvRow{"A", "b", "c", "1", "2", "3"}));
