@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -181,27 +182,31 @@ TEST(TextLines, crLfLfAndALoneCrEachEndALine)
         EXPECT_EQ(linesOf(c.bytes), c.lines) << c.what;
 }
 
-// The same text over and over without end; counts the bytes it gave.
-class EndlessSource : public ByteSource {
+// The same text over and over, far more of it than the reader needs (though not without
+// end, so that a reader that reads on fails instead of eating the memory); counts the
+// bytes it gave.
+class HugeSource : public ByteSource {
 public:
-    explicit EndlessSource(std::string text) : text_(std::move(text)) {}
+    explicit HugeSource(std::string text) : text_(std::move(text)) {}
     std::size_t read(char* buffer, std::size_t size) override
     {
+        size = std::min(size, Total - given);
         for (std::size_t i = 0; i < size; ++i)
             buffer[i] = text_[(given + i) % text_.size()];
         given += size;
         return size;
     }
+    static constexpr std::size_t Total = 4 << 20;
     std::size_t given = 0;
 
 private:
     std::string text_;
 };
 
-TEST(Catalogue, readingStopsAtTheTwentySecondLineOfAnEndlessFile)
+TEST(Catalogue, readingStopsAtTheTwentySecondLineOfAHugeFile)
 {
     const std::string line = "Card;t;1;1;1;9\r\n";
-    EndlessSource source(line);
+    HugeSource source(line);
     const std::vector<CsvRow> rows = ReadCSV(source);
     ASSERT_EQ(rows.size(), 22u);
     EXPECT_TRUE(rows[0].empty()) << "the header is not split";
@@ -309,8 +314,7 @@ TEST(Catalogue, pathsThatAreNoRegularFileAreRefusedAtOnce)
         c.make(folder.file());
         std::future<std::string> refusal = std::async(std::launch::async, [&] {
             try {
-                Table1<CardInfo, CatalogueSize> cards{"Cards"};
-                LoadCatalogue(cards, folder.folder());
+                FileSource file(folder.file());
                 return std::string("no error");
             } catch (const FatalError& error) {
                 return error.message();
