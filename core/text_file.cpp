@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
+constexpr const char* NotRegularFile = "not a regular file";
 
 FatalError unreadable(const std::string& path, const char* why)
 {
@@ -34,13 +35,13 @@ FileSource::FileSource(const std::string& path)
     if (descriptor_ < 0) {
         // A socket cannot be opened at all; it is refused as any other file that is not regular.
         if (errno == ENXIO)
-            throw unreadable(path, "not a regular file");
+            throw unreadable(path, NotRegularFile);
         throw FatalError(path + ": cannot open the card catalogue (" + std::strerror(errno) + ")");
     }
     struct stat status {};
     if (fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
         close(descriptor_);
-        throw unreadable(path, "not a regular file");
+        throw unreadable(path, NotRegularFile);
     }
 }
 

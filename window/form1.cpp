@@ -412,12 +412,12 @@ void Form1::AnnounceWin(const std::string& message)
 
 void Form1::EndProgram()
 {
-    endProgram(0);
+    endProgramWith(0);
 }
 
 // A fault inside the pick's wait ends the wait too, and the roll then stops as after a
 // close; its end with 0 must not undo the fault's 1.
-void Form1::endProgram(int exitCode)
+void Form1::endProgramWith(int exitCode)
 {
     if (ended_)
         return;
@@ -440,10 +440,10 @@ void Form1::guarded(Call&& call)
     try {
         call();
     } catch (const ProgramClosing&) {
-        endProgram(0);
+        endProgramWith(0);
     } catch (...) {
         reportCurrentFault();
-        endProgram(1);
+        endProgramWith(1);
     }
 }
 

@@ -96,7 +96,7 @@ private:
     // Runs a call into the rules; a fault or the program closing ends the program.
     template <typename Call>
     void guarded(Call&& call);
-    void endProgram(int exitCode);
+    void endProgramWith(int exitCode);
 
     ControlArray<ImageControl>& computerRow(int player);
     void placeMarkers(const ImageControl& picture, int count, int& markerNo);
