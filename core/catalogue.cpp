@@ -1,8 +1,11 @@
 // Reading the card catalogue and the checks that stop a malformed one at start-up.
 #include "catalogue.h"
 
+#include "errors.h"
 #include "numbers.h"
 #include "text_file.h"
+
+#include <optional>
 
 namespace dorvane {
 
@@ -11,13 +14,15 @@ namespace {
 constexpr int FieldsPerCard = 6;
 constexpr double HighestPrice = 255;
 
+// Fields after the sixth are never looked at, so they are not kept: a line of
+// millions of ";" would otherwise take a string for each.
 CsvRow splitFields(const std::string& line)
 {
     CsvRow fields;
     if (line.empty())
         return fields;
     std::size_t start = 0;
-    for (;;) {
+    while (fields.size() < FieldsPerCard) {
         const std::size_t separator = line.find(';', start);
         if (separator == std::string::npos) {
             fields.push_back(line.substr(start));
@@ -26,6 +31,7 @@ CsvRow splitFields(const std::string& line)
         fields.push_back(line.substr(start, separator - start));
         start = separator + 1;
     }
+    return fields;
 }
 
 std::string lineContext(const std::string& source, std::size_t row)
@@ -37,27 +43,37 @@ std::uint8_t readPrice(const std::string& field, const std::string& context, cha
 {
     const std::optional<double> value = parseRegionalNumber(field, separator);
     if (!value)
-        throw FatalError(context + ": price \"" + field + "\" is not a number");
+        throw FatalError(context + ": price " + quoteField(field) + " is not a number");
     const double price = roundHalfEven(*value);
     if (!(price >= 0 && price <= HighestPrice))
-        throw FatalError(context + ": price \"" + field + "\" is outside 0 to 255");
+        throw FatalError(context + ": price " + quoteField(field) + " is outside 0 to 255");
     return static_cast<std::uint8_t>(price);
 }
 
 }  // namespace
 
-std::vector<CsvRow> SplitCatalogueLines(const std::vector<std::string>& lines)
+std::vector<CsvRow> ReadCSV(ByteSource& source)
 {
+    TextLineReader reader(source);
     std::vector<CsvRow> rows;
-    rows.reserve(lines.size());
-    for (const std::string& line : lines)
-        rows.push_back(splitFields(line));
+    if (!reader.skipLine())
+        return rows;
+    rows.emplace_back();
+    for (int card = 1; card <= CatalogueSize; ++card) {
+        const std::optional<std::string> line = reader.readLine();
+        if (!line)
+            return rows;
+        rows.push_back(splitFields(*line));
+    }
+    if (!reader.atEnd())
+        rows.emplace_back();
     return rows;
 }
 
 std::vector<CsvRow> ReadCSV(const std::string& folder, const std::string& name)
 {
-    return SplitCatalogueLines(readTextLines(folder + "/" + name));
+    FileSource file(folder + "/" + name);
+    return ReadCSV(file);
 }
 
 void FillCards(const std::vector<CsvRow>& rows, Table1<CardInfo, CatalogueSize>& cards,

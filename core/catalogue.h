@@ -12,11 +12,19 @@ constexpr const char* CatalogueFileName = "cards.csv";
 
 using CsvRow = std::vector<std::string>;  // the fields of one line, counted from 0
 
-// Lines split into fields at every ";"; an empty line gives a row without fields.
-std::vector<CsvRow> SplitCatalogueLines(const std::vector<std::string>& lines);
+class ByteSource;
 
-// The file `folder` + "/" + `name` as rows of fields; an empty line gives a row
-// without fields. Throws FatalError when the file cannot be opened or read.
+// The catalogue's lines from `source` as rows of fields split at ";", numbered from row 1;
+// an empty line gives a row without fields, a text without any line no row. Only what
+// FillCards looks at is read and kept:
+// - a row holds six fields at most, since further ones are ignored;
+// - row 1, the header, is passed over unread and comes without fields;
+// - a line after the last one the catalogue may hold is fatal whatever it holds, so the
+//   first such line comes as one more row without fields, and nothing after it is read.
+std::vector<CsvRow> ReadCSV(ByteSource& source);
+
+// ReadCSV of the file `folder` + "/" + `name`. Throws FatalError when the file cannot
+// be opened or read, or is not a regular file.
 std::vector<CsvRow> ReadCSV(const std::string& folder, const std::string& name);
 
 // Fills the catalogue from rows 2 onwards (row 1 is the header). `source` names the

@@ -2,6 +2,7 @@
 // "2" the other owners take from the roller, "3" the roller takes from the others.
 #include "income.h"
 
+#include "errors.h"
 #include "numbers.h"
 #include "rules.h"
 
@@ -142,7 +143,8 @@ double Income::incomeOf(int card) const
     const std::string& text = state_.Cards.at(card).Income;
     const std::optional<double> value = parseRegionalNumber(text, regionalDecimalSeparator());
     if (!value)
-        throw FatalError("Cards(" + std::to_string(card) + "): income \"" + text + "\" is not a number");
+        throw FatalError("Cards(" + std::to_string(card) + "): income " + quoteField(text)
+                         + " is not a number");
     return *value;
 }
 

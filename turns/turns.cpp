@@ -2,6 +2,7 @@
 // win test, next player. A human roll: dice, income, open the market, next player.
 #include "turns.h"
 
+#include "errors.h"
 #include "numbers.h"
 #include "rules.h"
 
@@ -99,8 +100,8 @@ bool Turns::kindCountsAsThree(int card) const
     const std::string& kind = state_.Cards.at(card).Kind;
     const std::optional<double> value = parseRegionalNumber(kind, regionalDecimalSeparator());
     if (!value) {
-        throw FatalError("cards.csv: card " + std::to_string(card) + " has the kind \"" + kind
-                         + "\", which is not a number");
+        throw FatalError("cards.csv: card " + std::to_string(card) + " has the kind " + quoteField(kind)
+                         + ", which is not a number");
     }
     return *value == 3;
 }

@@ -2,6 +2,7 @@
 // game state, the game log, the market pointer, and the wait for the human's pick.
 #include "form1.h"
 
+#include "catalogue.h"
 #include "layout.h"
 #include "numbers.h"
 #include "pictures.h"
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <utility>
 #include <vector>
@@ -43,12 +45,34 @@ void place(Control& control, const layout::Rect& rect)
 
 }  // namespace
 
-void reportFatal(const QString& message)
+void reportFatal(const std::string& message)
 {
-    std::cerr << ProgramTitle.toStdString() << ": " << message.toStdString() << std::endl;
+    std::cerr << ProgramTitle.toStdString() << ": " << message << std::endl;
     const QString platform = QGuiApplication::platformName();
     if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
-        QMessageBox::critical(nullptr, ProgramTitle, message);
+        QMessageBox::critical(nullptr, ProgramTitle, QString::fromStdString(message));
+}
+
+void reportCurrentFault()
+{
+    const auto unexpected = [](std::string_view what) {
+        return std::string(CatalogueFileName) + ": the game stopped on an unexpected fault "
+               + quoteField(what);
+    };
+    try {
+        try {
+            throw;
+        } catch (const FatalError& error) {
+            reportFatal(error.message());
+        } catch (const std::exception& error) {
+            reportFatal(unexpected(error.what()));
+        } catch (...) {
+            reportFatal(unexpected("of an unknown type"));
+        }
+    } catch (...) {
+        // Reporting failed in turn (out of memory again): a fixed line still tells why.
+        std::fputs("Dorvane: cards.csv: the game stopped on a fault that could not be shown\n", stderr);
+    }
 }
 
 Form1::Form1(UniformSource* source, QWidget* parent)
@@ -392,7 +416,19 @@ void Form1::AnnounceWin(const std::string& message)
 
 void Form1::EndProgram()
 {
-    emit programEnded(0);
+    endProgramWith(0);
+}
+
+// A fault inside the pick's wait ends the wait too, and the roll then stops as after a
+// close; its end with 0 must not undo the fault's 1.
+void Form1::endProgramWith(int exitCode)
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    if (pickLoop_)
+        pickLoop_->quit();
+    emit programEnded(exitCode);
 }
 
 void Form1::closeEvent(QCloseEvent* event)
@@ -408,10 +444,10 @@ void Form1::guarded(Call&& call)
     try {
         call();
     } catch (const ProgramClosing&) {
-        emit programEnded(0);
-    } catch (const FatalError& error) {
-        reportFatal(QString::fromStdString(error.what()));
-        emit programEnded(1);
+        endProgramWith(0);
+    } catch (...) {
+        reportCurrentFault();
+        endProgramWith(1);
     }
 }
 

@@ -20,7 +20,12 @@ namespace dorvane {
 
 // Tells the user why the program stops: on standard error, and in a message box when
 // there is a real display.
-void reportFatal(const QString& message);
+void reportFatal(const std::string& message);
+
+// Reports the exception being handled; call it only inside a catch block. A fault gives
+// its own message; any other exception (out of memory, for one) a message naming the
+// catalogue, the one input that can lead there.
+void reportCurrentFault();
 
 class Form1 : public QWidget, public Board {
     Q_OBJECT
@@ -73,7 +78,7 @@ public:
 
 signals:
     // The program ends with `exitCode`: 0 after a win or a close during the pick,
-    // otherwise a fault.
+    // otherwise a fault. Emitted once: the first end stands.
     void programEnded(int exitCode);
 
 protected:
@@ -91,6 +96,7 @@ private:
     // Runs a call into the rules; a fault or the program closing ends the program.
     template <typename Call>
     void guarded(Call&& call);
+    void endProgramWith(int exitCode);
 
     ControlArray<ImageControl>& computerRow(int player);
     void placeMarkers(const ImageControl& picture, int count, int& markerNo);
@@ -98,6 +104,7 @@ private:
 
     std::array<QString, 256> remainingTips_;  // "Осталось: n", made once per n
     QEventLoop* pickLoop_ = nullptr;          // the wait for the human's pick, while it runs
+    bool ended_ = false;                      // programEnded was emitted
 };
 
 }  // namespace dorvane

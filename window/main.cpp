@@ -7,14 +7,15 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    dorvane::Form1 form;
-    QObject::connect(&form, &dorvane::Form1::programEnded, &QCoreApplication::exit);
+    // Whatever escapes, out of memory included, ends with a message and status 1.
     try {
+        dorvane::Form1 form;
+        QObject::connect(&form, &dorvane::Form1::programEnded, &QCoreApplication::exit);
         form.Load(QCoreApplication::applicationDirPath());
-    } catch (const dorvane::FatalError& error) {
-        dorvane::reportFatal(QString::fromStdString(error.what()));
+        form.show();
+        return app.exec();
+    } catch (...) {
+        dorvane::reportCurrentFault();
         return 1;
     }
-    form.show();
-    return app.exec();
 }

@@ -1,29 +1,33 @@
-// The real game on crafted catalogues: a broken one stops it before the window with a message
-// naming the file and line; an odd but valid one starts it, and nothing hostile crashes it.
+// The real game on crafted and hostile catalogues: each stops it before the window, at once,
+// with one printable line naming the file (and the line) and status 1; nothing crashes it
+// or makes it wait.
+#include "crafted_catalogues.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
-#include <optional>
-#include <sstream>
+#include <random>
 #include <string>
 #include <thread>
 
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace dorvane::testing;
 
-// A valid catalogue's game is still running after this long; a broken one has ended by then.
+// A broken catalogue's game has ended by then; one that runs on has shown the window or hung.
 constexpr auto StartUpAllowance = std::chrono::seconds(3);
 
 struct Outcome {
@@ -40,12 +44,6 @@ void PrintTo(const Outcome& o, std::ostream* out)
     *out << (o.stillRunning ? "still running" : o.exited ? "exited with " + std::to_string(o.exitStatus)
                                                          : "killed by signal " + std::to_string(o.signal))
          << ", standard error: \"" << o.errors << "\"";
-}
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // A folder of its own per run, removed afterwards.
@@ -65,9 +63,9 @@ struct ScratchFolder {
     fs::path path;
 };
 
-// Copies the game beside `catalogue` (no cards.csv at all when there is none), runs it on
-// the offscreen platform and kills it once the allowance is over.
-Outcome runGame(const std::optional<std::string>& catalogue)
+// Copies the game beside the catalogue that `make` makes (no cards.csv at all without it),
+// runs it on the offscreen platform and kills it once the allowance is over.
+Outcome runGame(const std::function<void(const fs::path&)>& make)
 {
     ScratchFolder folder;
     const fs::path game = folder.path / "dorvane";
@@ -75,8 +73,8 @@ Outcome runGame(const std::optional<std::string>& catalogue)
     fs::permissions(game, fs::perms::owner_all);
     Outcome outcome;
     outcome.catalogue = folder.path / "cards.csv";
-    if (catalogue)
-        std::ofstream(outcome.catalogue, std::ios::binary) << *catalogue;
+    if (make)
+        make(outcome.catalogue);
     const fs::path errors = folder.path / "stderr.txt";
 
     const pid_t pid = fork();
@@ -87,6 +85,8 @@ Outcome runGame(const std::optional<std::string>& catalogue)
         dup2(nothing, STDOUT_FILENO);
         dup2(errorFile, STDERR_FILENO);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // Qt warns on standard error without one; the message must be all that is there.
+        setenv("XDG_RUNTIME_DIR", folder.path.c_str(), 1);
         const rlimit noCore{0, 0};  // a crash is reported by its signal; no core file needed
         setrlimit(RLIMIT_CORE, &noCore);
         execl(game.c_str(), game.c_str(), static_cast<char*>(nullptr));
@@ -115,98 +115,97 @@ Outcome runGame(const std::optional<std::string>& catalogue)
     return outcome;
 }
 
-const std::string& shippedCatalogue()
+// Makes the catalogue at the path it is given.
+using Maker = std::function<void(const fs::path&)>;
+
+Maker written(std::function<std::string()> text)
 {
-    static const std::string text = readFile(DORVANE_RESOURCES "/cards.csv");
+    return [text](const fs::path& path) { std::ofstream(path, std::ios::binary) << text(); };
+}
+Maker linkTo(const char* target)
+{
+    return [target](const fs::path& path) { fs::create_symlink(target, path); };
+}
+
+// The shipped catalogue as UTF-16 with a byte-order mark, as a text editor may save it.
+std::string shippedAsUtf16()
+{
+    std::string text = "\xFF\xFE";
+    for (const char byte : shippedCatalogue())
+        text += {byte, '\0'};  // each byte as one code unit: wrong for Cyrillic, fine here
     return text;
 }
 
-std::string header() { return "Name;Text;Dice;Price;Income;Kind\r\n"; }
-std::string card(const std::string& name, const std::string& price = "1")
+std::string randomBytes(std::size_t count)
 {
-    return name + ";text;1;" + price + ";1;9\r\n";
-}
-std::string cards(int count)
-{
-    std::string lines;
-    for (int c = 1; c <= count; ++c)
-        lines += card("card" + std::to_string(c));
-    return lines;
-}
-// The shipped catalogue with every line end replaced.
-std::string shippedWithLineEnds(const std::string& end)
-{
-    std::string text;
-    std::istringstream in(shippedCatalogue());
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        text += line + end;
-    }
-    return text;
-}
-// The shipped catalogue with its first card's name replaced.
-std::string shippedWithFirstName(const std::string& name)
-{
-    std::string text = shippedCatalogue();
-    const std::size_t start = text.find("\r\n") + 2;
-    return text.replace(start, text.find(';', start) - start, name);
+    std::mt19937 generator(20240601);  // the same bytes every run
+    std::string bytes(count, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(generator() & 0xFF);
+    return bytes;
 }
 
 struct CatalogueCase {
     const char* what;
-    std::function<std::optional<std::string>()> catalogue;
-    int line;  // the line a fatal message names; 0 for none
+    Maker make;            // none: no cards.csv at all
+    std::string message;   // what the message says after the file's path
 };
 
 void PrintTo(const CatalogueCase& c, std::ostream* out) { *out << c.what; }
 
+// One line of text without control characters, ended by a line end.
+bool isOnePrintableLine(const std::string& text)
+{
+    if (text.empty() || text.back() != '\n')
+        return false;
+    return std::none_of(text.begin(), text.end() - 1, [](char ch) {
+        const auto byte = static_cast<unsigned char>(ch);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
+
 class FatalCatalogue : public ::testing::TestWithParam<CatalogueCase> {};
 
-TEST_P(FatalCatalogue, endsTheGameAtOnceWithAMessageNamingTheFileAndNoWindow)
+TEST_P(FatalCatalogue, endsTheGameAtOnceWithAOneLineMessageNamingTheFileAndNoWindow)
 {
-    const Outcome outcome = runGame(GetParam().catalogue());
-    ASSERT_FALSE(outcome.stillRunning) << "it showed the window instead";
+    const Outcome outcome = runGame(GetParam().make);
+    ASSERT_FALSE(outcome.stillRunning) << "it showed the window, or hung, instead";
     ASSERT_TRUE(outcome.exited) << ::testing::PrintToString(outcome);
-    EXPECT_NE(outcome.exitStatus, 0);
-    EXPECT_NE(outcome.errors.find(outcome.catalogue.string()), std::string::npos) << outcome.errors;
-    if (GetParam().line != 0) {
-        EXPECT_NE(outcome.errors.find("line " + std::to_string(GetParam().line)), std::string::npos)
-            << outcome.errors;
-    }
+    EXPECT_EQ(outcome.exitStatus, 1);
+    EXPECT_TRUE(isOnePrintableLine(outcome.errors)) << outcome.errors;
+    EXPECT_NE(outcome.errors.find(outcome.catalogue.string() + GetParam().message), std::string::npos)
+        << outcome.errors;
 }
+
+const std::string NotRegular = ": cannot read the card catalogue (not a regular file)";
 
 INSTANTIATE_TEST_SUITE_P(Cases, FatalCatalogue, ::testing::Values(
-    CatalogueCase{"a missing file", [] { return std::nullopt; }, 0},
-    CatalogueCase{"an empty file", [] { return std::string(); }, 0},
-    CatalogueCase{"a data line of five fields", [] { return header() + cards(2) + "a;b;1;1;1\r\n"; }, 4},
-    CatalogueCase{"an empty data line", [] { return header() + cards(1) + "\r\n" + cards(1); }, 3},
-    CatalogueCase{"a price of 256", [] { return header() + card("a", "256"); }, 2},
-    CatalogueCase{"a price of -1", [] { return header() + cards(5) + card("a", "-1"); }, 7},
-    CatalogueCase{"a price of letters", [] { return header() + card("a", "cheap"); }, 2},
-    CatalogueCase{"an empty price", [] { return header() + card("a", ""); }, 2},
-    CatalogueCase{"21 data lines", [] { return header() + cards(21); }, 22}));
-
-class ValidCatalogue : public ::testing::TestWithParam<CatalogueCase> {};
-
-TEST_P(ValidCatalogue, startsTheGameWithoutCrashOrStop)
-{
-    const Outcome outcome = runGame(GetParam().catalogue());
-    EXPECT_TRUE(outcome.stillRunning) << ::testing::PrintToString(outcome);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, ValidCatalogue, ::testing::Values(
-    CatalogueCase{"a header only", [] { return header(); }, 0},
-    CatalogueCase{"20 data lines", [] { return shippedCatalogue() + card("spare"); }, 0},
-    CatalogueCase{"seven fields",
-                  [] { return shippedWithLineEnds(";seventh\r\n"); }, 0},
-    CatalogueCase{"LF line ends", [] { return shippedWithLineEnds("\n"); }, 0},
-    CatalogueCase{"a UTF-8 byte-order mark",
-                  [] { return "\xEF\xBB\xBF" + header() + card("\xD0\x9E\xD0\xB3\xD0\xBE\xD1\x80\xD0\xBE\xD0\xB4"); }, 0},
-    CatalogueCase{"a NUL byte inside a name",
-                  [] { return shippedWithFirstName(std::string("Og\0rod", 6)); }, 0},
-    CatalogueCase{"a name of 1 MB", [] { return shippedWithFirstName(std::string(1 << 20, 'W')); }, 0},
-    CatalogueCase{"bytes that Windows-1251 leaves undefined",
-                  [] { return shippedWithFirstName("\x98\x98 \x98"); }, 0}));
+    CatalogueCase{"a missing file", nullptr, ": cannot open the card catalogue"},
+    CatalogueCase{"an empty file", written([] { return std::string(); }), ": the file holds no line"},
+    CatalogueCase{"a data line of five fields", written([] { return header() + cards(2) + "a;b;1;1;1\r\n"; }),
+                  ", line 4: 5 fields"},
+    CatalogueCase{"an empty data line", written([] { return header() + cards(1) + "\r\n" + cards(1); }),
+                  ", line 3: the line is empty"},
+    CatalogueCase{"a price of 256", written([] { return header() + card("a", "256"); }),
+                  ", line 2: price \"256\" is outside 0 to 255"},
+    CatalogueCase{"a price of -1", written([] { return header() + cards(5) + card("a", "-1"); }),
+                  ", line 7: price \"-1\" is outside 0 to 255"},
+    CatalogueCase{"a price of letters", written([] { return header() + card("a", "cheap"); }),
+                  ", line 2: price \"cheap\" is not a number"},
+    CatalogueCase{"an empty price", written([] { return header() + card("a", ""); }),
+                  ", line 2: price \"\" is not a number"},
+    CatalogueCase{"a NUL inside a price", written([] { return header() + card("a", std::string("1\0 coin", 7)); }),
+                  ", line 2: price \"1\\x00 coin\" is not a number"},
+    CatalogueCase{"21 data lines", written([] { return header() + cards(21); }),
+                  ", line 22: more than 20 card lines"},
+    CatalogueCase{"100000 data lines", written([] { return header() + cards(100000); }),
+                  ", line 22: more than 20 card lines"},
+    CatalogueCase{"a link to /dev/zero", linkTo("/dev/zero"), NotRegular},
+    CatalogueCase{"a link to /dev/urandom", linkTo("/dev/urandom"), NotRegular},
+    CatalogueCase{"a named pipe without a writer",
+                  [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, NotRegular},
+    CatalogueCase{"a folder", [](const fs::path& path) { fs::create_directory(path); }, NotRegular},
+    CatalogueCase{"UTF-16", written(shippedAsUtf16), ", line 2: 1 fields"},
+    CatalogueCase{"1 MB of random bytes", written([] { return randomBytes(1 << 20); }), ", line "}));
 
 }  // namespace

@@ -1,5 +1,5 @@
-// libFuzzer target: any bytes as the catalogue's text, through the real decoding,
-// splitting and checks.
+// libFuzzer target: any bytes as the catalogue's text, through the real line reading,
+// decoding, splitting and checks, and the quoting of fields in the messages.
 #include "catalogue.h"
 #include "text_file.h"
 
@@ -9,7 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const std::vector<dorvane::CsvRow> rows = dorvane::SplitCatalogueLines(dorvane::decodeTextLines(bytes));
+    dorvane::MemorySource source(bytes);
+    const std::vector<dorvane::CsvRow> rows = dorvane::ReadCSV(source);
     // Both decimal separators that a user's regional settings may give.
     for (const char separator : {'.', ','}) {
         try {
@@ -19,5 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // A malformed catalogue is refused with a message: the expected outcome.
         }
     }
+    (void)dorvane::quoteField(bytes);
     return 0;
 }

@@ -266,7 +266,7 @@ TEST(StartUp, seedsTheWindowsOwnGeneratorFromTheClock)
     const std::vector<int> unseededGame = testing::firstDraws(unseededDice);
     for (int run = 1; run <= 2; ++run) {
         QTemporaryDir folder;
-        testing::copyShippedCatalogue(folder);
+        testing::writeCatalogue(folder, testing::shippedCatalogue());
         Form1 form;
         form.Load(folder.path());
         EXPECT_NE(testing::firstDraws(form.game.dice), unseededGame) << "start " << run << " plays the unseeded game";

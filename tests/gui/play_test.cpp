@@ -9,13 +9,14 @@
 #include <QTimer>
 
 #include <functional>
+#include <iostream>
+#include <sstream>
 
 namespace dorvane {
 namespace {
 
 using testing::Window;
 using Play = testing::WindowTest;
-using Fault = testing::WindowTest;
 
 bool showsCrosshair(const WindowlessControl& control)
 {
@@ -295,15 +296,62 @@ TEST_F(PickTest, closingTheWindowEndsTheProgramWithoutFinishingTheRoll)
     EXPECT_TRUE(state().BuyDone) << "the market did not open";
 }
 
-TEST_F(Fault, inTheRulesEndsTheProgramWithAFailureStatus)
+// A fault inside the wait ends the wait; the roll then stops as after a close, and that
+// must not turn the fault's status into 0.
+TEST_F(PickTest, aFaultInARedrawDuringTheWaitEndsTheProgramWithStatus1)
 {
-    state().Cards.at(5).Kind = "x";
-    show();
+    ownFirst(1, 11);  // so that player 1's row can be scrolled during the wait
+    form.ShowAll();
     QSignalSpy ended(&form, &Form1::programEnded);
-    source.draw(1, 3).die(4).draw(10, 10).draw(5, 9);  // player 1 draws card 5
-    click(*form.CMDAI);
+    std::ostringstream errors;
+    std::streambuf* const standardError = std::cerr.rdbuf(errors.rdbuf());
+    rollAndPick([&] {
+        for (int p = 1; p <= 3; ++p)
+            ownFirst(p, CardCount, 5);  // more stack markers than the board has
+        form.HSc[1].setValue(1);
+    });
+    std::cerr.rdbuf(standardError);
+
     ASSERT_EQ(ended.count(), 1);
-    EXPECT_NE(ended.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(ended.at(0).at(0).toInt(), 1);
+    EXPECT_NE(errors.str().find("iCn: no element"), std::string::npos) << errors.str();
+    EXPECT_FALSE(form.isWaitingForPick());
+    EXPECT_EQ(logLines().last(), QStringLiteral("Выберете игрока с которого можно взять 5$"));
+    EXPECT_TRUE(state().BuyDone) << "the roll did not go on";
+}
+
+TEST(Fault, ofAnyKindEndsTheProgramWithStatus1AndAOneLineMessage)
+{
+    const struct {
+        const char* what;
+        std::function<void(Window&)> setUp;
+        std::string message;
+    } cases[] = {
+        {"a fault of the rules",
+         [](Window& w) {
+             w.state().Cards.at(5).Kind = "x\n";
+             w.source.draw(1, 3).die(4).draw(10, 10).draw(5, 9);  // player 1 draws card 5
+         },
+         "Dorvane: cards.csv: card 5 has the kind \"x\\x0A\", which is not a number\n"},
+        {"any other exception",
+         [](Window&) {},  // the scripted draws run out at once
+         "Dorvane: cards.csv: the game stopped on an unexpected fault "
+         "\"the scripted source ran out of values\"\n"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        Window w;
+        test.setUp(w);
+        w.show();
+        QSignalSpy ended(&w.form, &Form1::programEnded);
+        std::ostringstream errors;
+        std::streambuf* const standardError = std::cerr.rdbuf(errors.rdbuf());
+        Window::click(*w.form.CMDAI);
+        std::cerr.rdbuf(standardError);
+        ASSERT_EQ(ended.count(), 1);
+        EXPECT_EQ(ended.at(0).at(0).toInt(), 1);
+        EXPECT_EQ(errors.str(), test.message);
+    }
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-// The real window on a copy of the shipped catalogue, with scripted draws and helpers
-// that click and read it as a user would.
+// The real window on a copy of the shipped catalogue (or a given one), with scripted
+// draws and helpers that click and read it as a user would.
 #pragma once
 
+#include "crafted_catalogues.h"
 #include "fake_board.h"
 #include "form1.h"
 
-#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,16 +16,17 @@
 
 namespace dorvane::testing {
 
-// Puts the shipped catalogue into `folder`, as beside the program.
-inline void copyShippedCatalogue(const QTemporaryDir& folder)
+// Puts `catalogue` into `folder` as its cards.csv, as beside the program.
+inline void writeCatalogue(const QTemporaryDir& folder, const std::string& catalogue)
 {
-    QFile::copy(QStringLiteral(DORVANE_RESOURCES "/cards.csv"), folder.filePath("cards.csv"));
+    std::ofstream(folder.filePath(QStringLiteral("cards.csv")).toStdString(), std::ios::binary) << catalogue;
 }
 
 struct Window {
-    Window()
+    Window() : Window(shippedCatalogue()) {}
+    explicit Window(const std::string& catalogue)
     {
-        copyShippedCatalogue(folder);
+        writeCatalogue(folder, catalogue);
         form.Load(folder.path());
     }
 

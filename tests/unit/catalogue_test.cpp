@@ -5,10 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace dorvane {
@@ -120,6 +129,8 @@ TEST(Catalogue, oddButValidFilesPass)
         {"twenty data lines", Header + cardLines(20), 20},
         {"LF line ends", "h\nA;;;1;1;9\nB;;;1;1;9\n", 2},
         {"no line end after the last line", Header + "A;;;1;1;9", 1},
+        {"CR line ends", "h\rA;;;1;1;9\rB;;;1;1;9\r", 2},
+        {"a header of a million \";\"", std::string(1000000, ';') + "\r\n" + cardLines(3), 3},
         {"UTF-8 with a byte-order mark", "\xEF\xBB\xBFh\r\n\xD0\x91;;;1;1;9\r\n", 1},
     };
     for (const Case& c : cases) {
@@ -131,14 +142,97 @@ TEST(Catalogue, oddButValidFilesPass)
     }
 }
 
-TEST(Catalogue, textIsDecodedFromWindows1251UnlessMarkedUtf8)
+// Every line of `bytes` as the catalogue's reader gives it.
+std::vector<std::string> linesOf(const std::string& bytes)
 {
-    const auto lines = decodeTextLines("\xC4\xEE\xEC\r\nx\x98y\r\n");
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "Дом");
-    EXPECT_EQ(lines[1], "x\xEF\xBF\xBDy") << "a byte 1251 leaves undefined becomes U+FFFD";
-    EXPECT_EQ(decodeTextLines("\xEF\xBB\xBF\xD0\x94\xFF\n")[0], "Д\xEF\xBF\xBD");
-    EXPECT_EQ(decodeTextLines(std::string("a\0b", 3))[0], std::string("a\0b", 3));
+    MemorySource source(bytes);
+    TextLineReader reader(source);
+    std::vector<std::string> lines;
+    while (const std::optional<std::string> line = reader.readLine())
+        lines.push_back(*line);
+    return lines;
+}
+
+using Lines = std::vector<std::string>;
+
+TEST(TextLines, textIsDecodedFromWindows1251UnlessMarkedUtf8)
+{
+    EXPECT_EQ(linesOf("\xC4\xEE\xEC\r\nx\x98y\r\n"), (Lines{"Дом", "x\xEF\xBF\xBDy"}))
+        << "a byte 1251 leaves undefined becomes U+FFFD";
+    EXPECT_EQ(linesOf("\xEF\xBB\xBF\xD0\x94\xFF\n"), (Lines{"Д\xEF\xBF\xBD"}));
+    EXPECT_EQ(linesOf(std::string("a\0b", 3)), (Lines{std::string("a\0b", 3)}));
+}
+
+TEST(TextLines, crLfLfAndALoneCrEachEndALine)
+{
+    const struct {
+        const char* what;
+        std::string bytes;
+        Lines lines;
+    } cases[] = {
+        {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+        {"LF", "a\nb", {"a", "b"}},
+        {"a lone CR", "a\rb\r", {"a", "b"}},
+        {"mixed", "a\rb\nc\r\nd", {"a", "b", "c", "d"}},
+        {"CR CR is two line ends", "a\r\rb", {"a", "", "b"}},
+        {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
+        {"a line end alone", "\r\n", {""}},
+        {"nothing at all", "", {}},
+        {"a byte-order mark alone", "\xEF\xBB\xBF", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(linesOf(c.bytes), c.lines) << c.what;
+}
+
+// The same text over and over, far more of it than the reader needs (though not without
+// end, so that a reader that reads on fails instead of eating the memory); counts the
+// bytes it gave.
+class HugeSource : public ByteSource {
+public:
+    explicit HugeSource(std::string text) : text_(std::move(text)) {}
+    std::size_t read(char* buffer, std::size_t size) override
+    {
+        size = std::min(size, Total - given);
+        for (std::size_t i = 0; i < size; ++i)
+            buffer[i] = text_[(given + i) % text_.size()];
+        given += size;
+        return size;
+    }
+    static constexpr std::size_t Total = 4 << 20;
+    std::size_t given = 0;
+
+private:
+    std::string text_;
+};
+
+TEST(Catalogue, readingStopsAtTheTwentySecondLineOfAHugeFile)
+{
+    const std::string line = "Card;t;1;1;1;9\r\n";
+    HugeSource source(line);
+    const std::vector<CsvRow> rows = ReadCSV(source);
+    ASSERT_EQ(rows.size(), 22u);
+    EXPECT_TRUE(rows[0].empty()) << "the header is not split";
+    EXPECT_EQ(rows[1], (CsvRow{"Card", "t", "1", "1", "1", "9"}));
+    EXPECT_TRUE(rows[21].empty()) << "the 22nd line is fatal whatever it holds: not read";
+    EXPECT_LE(source.given, 22 * line.size() + TextLineReader::ChunkSize);
+
+    Table1<CardInfo, CatalogueSize> cards{"Cards"};
+    try {
+        FillCards(rows, cards, "endless", '.');
+        ADD_FAILURE() << "no error";
+    } catch (const FatalError& error) {
+        EXPECT_EQ(error.message(), "endless, line 22: more than 20 card lines");
+    }
+}
+
+TEST(Catalogue, rowsKeepSixFieldsAtMost)
+{
+    const std::string text = Header + "A;b;c;1;2;3;4;5" + std::string(100000, ';') + "\r\nB;;\r\n";
+    MemorySource source(text);
+    const std::vector<CsvRow> rows = ReadCSV(source);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1], (CsvRow{"A", "b", "c", "1", "2", "3"}));
+    EXPECT_EQ(rows[2], (CsvRow{"B", "", ""})) << "fewer fields are kept as they are, for the message";
 }
 
 TEST(Catalogue, everyFatalFaultNamesTheFileAndLine)
@@ -159,7 +253,15 @@ TEST(Catalogue, everyFatalFaultNamesTheFileAndLine)
         {"price letters", Header + "A;;;abc;1;9\r\n", ", line 2: price \"abc\" is not a number"},
         {"price empty", Header + "A;;;;1;9\r\n", ", line 2: price \"\" is not a number"},
         {"price with a wrong separator", Header + "A;;;2,5;1;9\r\n", ", line 2: price \"2,5\" is not a number"},
+        {"price with a NUL inside", Header + std::string("A;;;1\0 and on;1;9\r\n", 20),
+         ", line 2: price \"1\\x00 and on\" is not a number"},
+        {"price of a hundred digits", Header + "A;;;" + std::string(100, '9') + ";1;9\r\n",
+         ", line 2: price \"" + std::string(60, '9') + "\"... (40 more bytes) is outside 0 to 255"},
         {"twenty-one data lines", Header + cardLines(21), ", line 22: more than 20 card lines"},
+        {"a thousand data lines", Header + cardLines(1000), ", line 22: more than 20 card lines"},
+        {"a bad line before the twenty-second", Header + cardLines(5) + "bad\r\n" + cardLines(30),
+         ", line 7: 1 fields"},
+        {"CR line ends and a bad price", "h\rA;;;1;1;9\rB;;;x;1;9\r", ", line 3: price \"x\" is not a number"},
     };
     for (const Case& c : cases) {
         CatalogueFolder folder;
@@ -168,8 +270,8 @@ TEST(Catalogue, everyFatalFaultNamesTheFileAndLine)
             folder.load();
             ADD_FAILURE() << c.what << ": no error";
         } catch (const FatalError& error) {
-            EXPECT_EQ(std::string(error.what()).rfind(folder.file() + c.expected, 0), 0u)
-                << c.what << ": " << error.what();
+            EXPECT_EQ(error.message().rfind(folder.file() + c.expected, 0), 0u)
+                << c.what << ": " << error.message();
         }
     }
 }
@@ -182,9 +284,83 @@ TEST(Catalogue, missingFileStopsTheStartUp)
         LoadCatalogue(cards, folder.folder());
         ADD_FAILURE() << "no error";
     } catch (const FatalError& error) {
-        EXPECT_NE(std::string(error.what()).find(folder.file() + ": cannot open"), std::string::npos)
-            << error.what();
+        EXPECT_NE(error.message().find(folder.file() + ": cannot open"), std::string::npos)
+            << error.message();
     }
+}
+
+// The open must not wait for anything; if it blocks all the same, the test fails after a
+// while instead of hanging.
+TEST(Catalogue, pathsThatAreNoRegularFileAreRefusedAtOnce)
+{
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"a named pipe without a writer", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"a link to /dev/urandom", [](const fs::path& p) { fs::create_symlink("/dev/urandom", p); }},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"a socket", [](const fs::path& p) {
+             const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             p.string().copy(address.sun_path, sizeof address.sun_path - 1);
+             ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+             close(listener);  // the socket file stays
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CatalogueFolder folder;
+        c.make(folder.file());
+        std::future<std::string> refusal = std::async(std::launch::async, [&] {
+            try {
+                FileSource file(folder.file());
+                return std::string("no error");
+            } catch (const FatalError& error) {
+                return error.message();
+            }
+        });
+        if (refusal.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            // Let the blocked open of the pipe go on, so that the test can end.
+            close(open(folder.file().c_str(), O_WRONLY | O_NONBLOCK));
+            ADD_FAILURE() << "the open blocked";
+        }
+        EXPECT_EQ(refusal.get(), folder.file() + ": cannot read the card catalogue (not a regular file)");
+    }
+}
+
+TEST(Messages, quoteAFieldWholeAndPrintable)
+{
+    const auto repeated = [](const std::string& text, int times) {
+        std::string all;
+        for (int i = 0; i < times; ++i)
+            all += text;
+        return all;
+    };
+    const struct {
+        const char* what;
+        std::string field;
+        std::string quoted;
+    } cases[] = {
+        {"plain", "abc", "\"abc\""},
+        {"empty", "", "\"\""},
+        {"Cyrillic stays", "Огород", "\"Огород\""},
+        {"NUL and what follows", std::string("1\0002", 3), "\"1\\x002\""},
+        {"C0 controls and DEL", "a\r\n\t\x1B\x7F", "\"a\\x0D\\x0A\\x09\\x1B\\x7F\""},
+        {"C1 control and line separator", "\xC2\x85\xE2\x80\xA8", "\"\\u0085\\u2028\""},
+        {"quote and backslash", "a\"b\\", "\"a\\\"b\\\\\""},
+        {"bytes that are no UTF-8", "\xFF\xC3(\xED\xA0\x80\xC0\xAF", "\"\\xFF\\xC3(\\xED\\xA0\\x80\\xC0\\xAF\""},
+        {"UTF-16 text", std::string("\xFF\xFE" "1\0", 4), "\"\\xFF\\xFE1\\x00\""},
+        {"sixty characters are shown whole", std::string(60, 'W'), "\"" + std::string(60, 'W') + "\""},
+        {"a long field is cut", std::string(1 << 20, 'W'),
+         "\"" + std::string(60, 'W') + "\"... (1048516 more bytes)"},
+        {"the cut counts characters, not bytes", std::string(40, 'x') + repeated("Д", 30),
+         "\"" + std::string(40, 'x') + repeated("Д", 20) + "\"... (20 more bytes)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(quoteField(c.field), c.quoted) << c.what;
 }
 
 TEST(Numbers, plainAndBlankFormsAsTheLogWritesThem)

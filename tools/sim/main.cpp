@@ -127,7 +127,7 @@ int main(int argc, char** argv)
         const dorvane::sim::Catalogue cards = dorvane::sim::loadCatalogue(options.cards);
         return options.trace ? runTrace(cards, options) : runGames(cards, options);
     } catch (const dorvane::FatalError& error) {
-        std::cerr << "dorvane-sim: " << error.what() << '\n';
+        std::cerr << "dorvane-sim: " << error.message() << '\n';
         return 1;
     }
 }

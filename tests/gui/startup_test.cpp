@@ -1,0 +1,69 @@
+// The start-up in the real window on odd but valid catalogues: Load returns, and the board
+// is built and drawn from the new game, as on the shipped catalogue.
+#include "window_fixture.h"
+
+#include <functional>
+
+namespace dorvane {
+namespace {
+
+using namespace testing;
+
+struct OddCatalogueCase {
+    const char* what;
+    std::function<std::string()> text;
+};
+
+void PrintTo(const OddCatalogueCase& c, std::ostream* out) { *out << c.what; }
+
+class OddCatalogue : public ::testing::TestWithParam<OddCatalogueCase> {};
+
+TEST_P(OddCatalogue, startsTheGameWithTheBoardBuiltAndDrawn)
+{
+    Window w(GetParam().text());
+    w.show();
+    EXPECT_EQ(w.form.iCn.lastIndex(), 228) << "229 stack markers built";
+    EXPECT_EQ(w.shownMarkers(), 76) << "four on each market picture";
+    ASSERT_EQ(w.form.LBCartBank.lastIndex(), CardCount);
+    for (int c = 1; c <= CardCount; ++c) {
+        EXPECT_FALSE(w.form.LBCartBank[c].isHidden()) << "card " << c;
+        EXPECT_EQ(w.form.LBCartBank[c].toolTip(), QStringLiteral("Осталось: 5")) << "card " << c;
+    }
+    for (int p = 1; p <= PlayerCount; ++p)
+        EXPECT_EQ(w.form.LBCash[p].caption(), QStringLiteral("$ 3"));
+    EXPECT_FALSE(w.form.LBCartPl[1].isHidden());
+    EXPECT_FALSE(w.form.LBCartPl[3].isHidden());
+    EXPECT_FALSE(w.form.CMDAI->isHidden());
+    EXPECT_EQ(w.form.CMDAI->text(), QStringLiteral("Ход AI 1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OddCatalogue, ::testing::Values(
+    OddCatalogueCase{"a header only", [] { return header(); }},
+    OddCatalogueCase{"20 data lines", [] { return shippedCatalogue() + card("spare"); }},
+    OddCatalogueCase{"seven fields", [] { return shippedWithLineEnds(";seventh\r\n"); }},
+    OddCatalogueCase{"LF line ends", [] { return shippedWithLineEnds("\n"); }},
+    OddCatalogueCase{"CR line ends", [] { return shippedWithLineEnds("\r"); }},
+    OddCatalogueCase{"a header of a million \";\"",
+                 [] { return std::string(1000000, ';') + shippedCatalogue().substr(shippedCatalogue().find('\n')); }},
+    OddCatalogueCase{"a UTF-8 byte-order mark",
+                 [] { return "\xEF\xBB\xBF" + header() + card("\xD0\x9E\xD0\xB3\xD0\xBE\xD1\x80\xD0\xBE\xD0\xB4"); }},
+    OddCatalogueCase{"a NUL byte inside a name", [] { return shippedWithFirstName(std::string("Og\0rod", 6)); }},
+    OddCatalogueCase{"a name of 1 MB", [] { return shippedWithFirstName(std::string(1 << 20, 'W')); }},
+    OddCatalogueCase{"bytes that Windows-1251 leaves undefined", [] { return shippedWithFirstName("\x98\x98 \x98"); }}));
+
+// The start-up reads what the rules need of each of these; the cards show it.
+TEST(OddCatalogueCards, crLineEndsGiveTheSameCardsAsCrLf)
+{
+    Window crLf;
+    Window cr(shippedWithLineEnds("\r"));
+    for (int c = 1; c <= CatalogueSize; ++c) {
+        EXPECT_EQ(cr.state().Cards[c].Name, crLf.state().Cards[c].Name) << "card " << c;
+        EXPECT_EQ(cr.state().Cards[c].Price, crLf.state().Cards[c].Price) << "card " << c;
+        EXPECT_EQ(cr.state().Cards[c].Income, crLf.state().Cards[c].Income) << "card " << c;
+        EXPECT_EQ(cr.state().Cards[c].Kind, crLf.state().Cards[c].Kind) << "card " << c;
+    }
+    EXPECT_EQ(cr.state().Cards[1].Name, "Огород");
+}
+
+}  // namespace
+}  // namespace dorvane
