@@ -25,7 +25,7 @@
 
 namespace {
 
-using Catalogue = dorvane::Table1<dorvane::CardInfo, dorvane::CatalogueSize>;
+using dorvane::Catalogue;
 
 // Picture sizes the window's layout rests on.
 constexpr int CardWidth = 100;
@@ -117,7 +117,7 @@ std::vector<int> activatingTotals(int card)
 {
     std::vector<int> totals;
     for (int total = 1; total <= HighestTotal; ++total) {
-        for (int activated : dorvane::ActivationRow(total)) {
+        for (int activated : dorvane::activationRow(total)) {
             if (activated == card)
                 totals.push_back(total);
         }
@@ -910,9 +910,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: draw_pictures CATALOGUE_FOLDER OUTPUT_FOLDER\n");
         return 2;
     }
-    Catalogue cards{"Cards", "card"};
+    Catalogue cards;
     try {
-        dorvane::LoadCatalogue(cards, argv[1]);
+        cards = dorvane::loadCatalogue(argv[1]);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "draw_pictures: %s\n", error.what());
         return 1;

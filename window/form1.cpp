@@ -75,25 +75,25 @@ void reportCurrentFault()
     }
 }
 
-Form1::Form1(UniformSource* source, QWidget* parent)
+Form1::Form1(UniformSource& draws, QWidget* parent)
     : QWidget(parent),
-      seededSource_(source ? nullptr : std::make_unique<SeededSource>()),
-      game(*this, source ? *source : *seededSource_),
       PCCub(builtInPicture(layout::DiceStripPicture), 1, layout::DiceStripColumns),
-      PCCards(builtInPicture(layout::CardStripPicture), 1, layout::CardStripColumns)
+      PCCards(builtInPicture(layout::CardStripPicture), 1, layout::CardStripColumns),
+      game_(*this, draws)
 {
     setWindowTitle(ProgramTitle);
     setFixedSize(layout::ClientWidth, layout::ClientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);  // the canvas covers the whole client area
     createControls();
 
-    connect(CMDAI, &QPushButton::clicked, this, &Form1::CMDAIClick);
-    connect(CMDRoll1, &QPushButton::clicked, this, &Form1::CMDRoll1Click);
-    connect(CMDRoll2, &QPushButton::clicked, this, &Form1::CMDRoll2Click);
-    LBCartBank.setClickHandler([this](int index) { LBCartBankClick(index); });
+    connect(CMDAI, &QPushButton::clicked, this, [this] { guarded([this] { game_.CMDAIClick(); }); });
+    connect(CMDRoll1, &QPushButton::clicked, this, [this] { guarded([this] { game_.CMDRoll1Click(); }); });
+    connect(CMDRoll2, &QPushButton::clicked, this, [this] { guarded([this] { game_.CMDRoll2Click(); }); });
+    LBCartBank.setClickHandler([this](int index) { guarded([this, index] { game_.LBCartBankClick(index); }); });
     LBCash.setClickHandler([this](int index) { LBCashClick(index); });
+    // HSc Change: the rows follow their bars.
     for (int p = 1; p <= PlayerCount; ++p)
-        connect(&HSc[p], &QScrollBar::valueChanged, this, &Form1::HScChange);
+        connect(&HSc[p], &QScrollBar::valueChanged, this, [this] { guarded([this] { ShowAll(game_.state()); }); });
 }
 
 // Creates the design controls back to front, so that each one stands in front of the
@@ -210,13 +210,11 @@ void Form1::createControls()
 
 void Form1::Load(const QString& programFolder)
 {
-    game.Load(
-        programFolder.toStdString(),
-        [this] {
-            if (seededSource_)
-                seededSource_->reseed(seedFromTimeOfDay(secondsSinceMidnight()));
-        },
-        [this] { BuildBoard(); });
+    game_.seed(secondsSinceMidnight());
+    const Catalogue cards = loadCatalogue(programFolder.toStdString());
+    BuildBoard();
+    game_.setUpNewGame(cards);
+    ShowAll(game_.state());
 }
 
 void Form1::BuildBoard()
@@ -281,9 +279,8 @@ void Form1::placeMarkers(const ImageControl& picture, int count, int& markerNo)
     }
 }
 
-void Form1::ShowAll()
+void Form1::ShowAll(const GameState& state)
 {
-    const GameState& state = game.state;
     std::array<int, PlayerCount + 1> RowPos{};  // pictures placed per player, from index 1
     int MarkerNo = 0;
 
@@ -363,12 +360,12 @@ void Form1::DebugTXT(const std::string& mess)
     LBDebug->setCaption(LBDebug->caption() + QStringLiteral("\r\n") + QString::fromStdString(mess));
 }
 
-void Form1::ReplaceLog(const std::string& text)
+void Form1::replaceLog(const std::string& text)
 {
     LBDebug->setCaption(QString::fromStdString(text));
 }
 
-void Form1::ShowDice(int first, std::optional<int> second)
+void Form1::showDice(int first, std::optional<int> second)
 {
     iCubic[1].setPicture(PCCub.CellPicture(first - 1));
     if (second) {
@@ -379,14 +376,14 @@ void Form1::ShowDice(int first, std::optional<int> second)
     }
 }
 
-void Form1::ChangeCursorCard()
+void Form1::ChangeCursorCard(bool BuyDone)
 {
-    const Qt::CursorShape shape = game.state.BuyDone ? Qt::ArrowCursor : Qt::CrossCursor;
+    const Qt::CursorShape shape = BuyDone ? Qt::ArrowCursor : Qt::CrossCursor;
     for (int c = 1; c <= CardCount; ++c)
         LBCartBank[c].setPointer(shape);
 }
 
-bool Form1::WaitForPick()
+void Form1::waitForPick()
 {
     constexpr int choices = HumanPlayer - 1;  // the computer players' labels
     for (int p = 1; p <= choices; ++p)
@@ -394,7 +391,7 @@ bool Form1::WaitForPick()
     for (int p = 1; p <= choices; ++p)
         LBCash[p].setPointer(Qt::CrossCursor);
 
-    // Ended by the click on a computer player's label, or by closing the window.
+    // Ended by the click that answers the pick, or by the end of the program.
     QEventLoop loop;
     pickLoop_ = &loop;
     loop.exec();
@@ -404,17 +401,16 @@ bool Form1::WaitForPick()
         LBCash[p].setOpaque(false);
     for (int p = 1; p <= choices; ++p)
         LBCash[p].setPointer(Qt::ArrowCursor);
-    return game.state.PickedPlayer != HumanPlayer;
 }
 
-void Form1::AnnounceWin(const std::string& message)
+void Form1::announceWin(const std::string& message)
 {
     QMessageBox box(QMessageBox::NoIcon, ProgramTitle, QString::fromStdString(message),
                     QMessageBox::Ok, this);
     box.exec();
 }
 
-void Form1::EndProgram()
+void Form1::endProgram()
 {
     endProgramWith(0);
 }
@@ -451,42 +447,11 @@ void Form1::guarded(Call&& call)
     }
 }
 
-// While the pick waits, a roll, a computer turn or a purchase would run inside it:
-// such clicks are dropped.
-void Form1::CMDAIClick()
-{
-    if (!isWaitingForPick())
-        guarded([this] { game.turns.CMDAIClick(); });
-}
-
-void Form1::CMDRoll1Click()
-{
-    if (!isWaitingForPick())
-        guarded([this] { game.turns.CMDRoll1Click(); });
-}
-
-void Form1::CMDRoll2Click()
-{
-    if (!isWaitingForPick())
-        guarded([this] { game.turns.CMDRoll2Click(); });
-}
-
-void Form1::LBCartBankClick(int index)
-{
-    if (!isWaitingForPick())
-        guarded([this, index] { game.turns.LBCartBankClick(index); });
-}
-
 void Form1::LBCashClick(int index)
 {
-    guarded([this, index] { game.income.LBCashClick(index); });
-    if (pickLoop_ && game.state.PickedPlayer != HumanPlayer)
+    guarded([this, index] { game_.LBCashClick(index); });
+    if (pickLoop_ && game_.isPickAnswered())
         pickLoop_->quit();
-}
-
-void Form1::HScChange()
-{
-    guarded([this] { ShowAll(); });
 }
 
 }  // namespace dorvane
