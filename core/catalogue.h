@@ -17,7 +17,7 @@ class ByteSource;
 
 // The catalogue's lines from `source` as rows of fields split at ";", numbered from row 1;
 // an empty line gives a row without fields, a text without any line no row. Only what
-// FillCards looks at is read and kept:
+// fillCards looks at is read and kept:
 // - a row holds six fields at most, since further ones are ignored;
 // - row 1, the header, is passed over unread and comes without fields;
 // - a line after the last one the catalogue may hold is fatal whatever it holds, so the
