@@ -53,39 +53,40 @@ struct DesignControl {
 
 // The design controls front to back: each is drawn over those listed after it, and the
 // buttons and scroll bars, windows of their own, over all the rest. Of an array that the
-// board fills at start-up only its model, element 0, is here.
-//                                          left  top  width height   tab
+// board fills at start-up only its model, element 0, stands here.
 constexpr DesignControl DesignControls[] = {
-    {Name::HSc,        3,                  {1172, 500,   53,  25},   10},
-    {Name::HSc,        2,                  {1172, 436,   53,  25},    9},
-    {Name::HSc,        1,                  {1172, 368,   53,  25},    8},
-    {Name::HSc,        4,                  {1172, 624,   53,  25},    7},
-    {Name::CMDAI,      0,                  {1036, 124,  137,  33},    6},
-    {Name::CMDRoll2,   0,                  {1036, 160,  137,  37},    2},
-    {Name::CMDRoll1,   0,                  {1036, 124,  137,  33},    1},
-    {Name::iCubic,     2,                  {1108,  44,   50,  50}},
-    {Name::iCubic,     1,                  {1052,  44,   50,  50}},
-    {Name::LBDebug,    0,                  {1188,   0,   97, 349}},
-    {Name::Label1,     3,                  {1132, 616,   33,  49}},
-    {Name::Label1,     2,                  {1136, 488,   33,  49}},
-    {Name::Label1,     1,                  {1136, 424,   33,  49}},
-    {Name::Label1,     0,                  {1136, 356,   33,  49}},
-    {Name::LBAi3,      0,                  {   4, 496,  102,  50}},
-    {Name::LBAi1,      0,                  {   4, 360,  102,  50}},
-    {Name::LBCash,     1,                  {1232, 368,   49,  29}},
-    {Name::iCn,        0,                  {1052,   8,  100,   4}},
-    {Name::LBAi2,      0,                  {   4, 428,  102,  50}},
-    {Name::LBCartBank, 0,                  {   4,  24,  102, 155}},
-    {Name::LBCartPl,   0,                  {   4, 572,  102, 155}},
-    {Name::LBCash,     3,                  {1232, 512,   49,  33}},
-    {Name::LBCash,     2,                  {1232, 440,   49,  29}},
-    {Name::LBCash,     4,                  {1232, 624,   49,  33}},
-    {Name::Shape1,     0,                  {   0, 348, 1189,  65}},
-    {Name::Shape1,     1,                  {   0, 480, 1189,  69}},
-    {Name::Shape2,     0,                  {1036,  24,  137,  89}},
+    //              index   left  top width height  tab
+    {Name::HSc,         3, {1172, 500,   53,  25},   10},
+    {Name::HSc,         2, {1172, 436,   53,  25},    9},
+    {Name::HSc,         1, {1172, 368,   53,  25},    8},
+    {Name::HSc,         4, {1172, 624,   53,  25},    7},
+    {Name::CMDAI,       0, {1036, 124,  137,  33},    6},
+    {Name::CMDRoll2,    0, {1036, 160,  137,  37},    2},
+    {Name::CMDRoll1,    0, {1036, 124,  137,  33},    1},
+    {Name::iCubic,      2, {1108,  44,   50,  50}},
+    {Name::iCubic,      1, {1052,  44,   50,  50}},
+    {Name::LBDebug,     0, {1188,   0,   97, 349}},
+    {Name::Label1,      3, {1132, 616,   33,  49}},
+    {Name::Label1,      2, {1136, 488,   33,  49}},
+    {Name::Label1,      1, {1136, 424,   33,  49}},
+    {Name::Label1,      0, {1136, 356,   33,  49}},
+    {Name::LBAi3,       0, {   4, 496,  102,  50}},
+    {Name::LBAi1,       0, {   4, 360,  102,  50}},
+    {Name::LBCash,      1, {1232, 368,   49,  29}},
+    {Name::iCn,         0, {1052,   8,  100,   4}},
+    {Name::LBAi2,       0, {   4, 428,  102,  50}},
+    {Name::LBCartBank,  0, {   4,  24,  102, 155}},
+    {Name::LBCartPl,    0, {   4, 572,  102, 155}},
+    {Name::LBCash,      3, {1232, 512,   49,  33}},
+    {Name::LBCash,      2, {1232, 440,   49,  29}},
+    {Name::LBCash,      4, {1232, 624,   49,  33}},
+    {Name::Shape1,      0, {   0, 348, 1189,  65}},
+    {Name::Shape1,      1, {   0, 480, 1189,  69}},
+    {Name::Shape2,      0, {1036,  24,  137,  89}},
 };
 
-// The place of design control `name`(`index`); asking for one that is not there fails to compile.
+// The place of design control `name`(`index`). In a constant, one that is not there fails
+// to compile.
 constexpr Rect placeOf(Name name, int index = 0)
 {
     for (const DesignControl& control : DesignControls) {
@@ -134,7 +135,8 @@ constexpr int MarkerLevels = 4;           // one bar per further copy, at most f
 // The market's columns stand as far apart as the pictures of a row; the dice images and
 // the first marker have the sizes of the pictures they show.
 static_assert(placeOf(Name::LBCartBank).width == CardCell.width + PictureGap);
-static_assert(placeOf(Name::iCubic, 1).width == DieCell.width && placeOf(Name::iCubic, 1).height == DieCell.height);
+static_assert(placeOf(Name::iCubic, 1).width == DieCell.width
+              && placeOf(Name::iCubic, 1).height == DieCell.height);
 static_assert(placeOf(Name::iCn).width == MarkerSize.width && placeOf(Name::iCn).height == MarkerSize.height);
 
 }  // namespace dorvane::layout

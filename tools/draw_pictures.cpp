@@ -829,16 +829,6 @@ void drawInset(QPainter& painter, const QRectF& box, const QColor& fill, qreal r
     painter.drawRoundedRect(box.adjusted(1.5, 1.5, -1.5, -1.5), radius, radius);
 }
 
-// Whether `rect` meets a green band of the window, which needs no plaque behind it.
-bool isOnBand(const QRect& rect)
-{
-    for (const layout::DesignControl& control : layout::DesignControls) {
-        if (control.name == layout::Name::Shape1 && qRect(control.place).intersects(rect))
-            return true;
-    }
-    return false;
-}
-
 QImage drawBackground()
 {
     const QColor wood(62, 46, 36);
@@ -852,9 +842,9 @@ QImage drawBackground()
         drawInset(painter, MarketPanel.adjusted(2, 2, -2, -2), QColor(78, 58, 44), 8);
         drawInset(painter, SidePanel.adjusted(2, 2, -2, -2), QColor(70, 52, 40), 8);
         drawInset(painter, HumanLane, QColor(58, 44, 34), 8);
-        for (const layout::DesignControl& number : layout::DesignControls) {
-            if (number.name == layout::Name::Label1 && !isOnBand(qRect(number.place)))
-                drawInset(painter, qRect(number.place) + RowNumberPlaqueMargins, QColor(36, 27, 21), 8);
+        for (int player : {2, 4}) {  // their row numbers stand on no green band
+            const QRect number = qRect(layout::placeOf(layout::Name::Label1, player - 1));
+            drawInset(painter, number + RowNumberPlaqueMargins, QColor(36, 27, 21), 8);
         }
 
         // Each market place a faint recess, so a sold-out card leaves its slot behind.

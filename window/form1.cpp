@@ -143,7 +143,8 @@ void Form1::createControls()
     std::array<LabelControl*, PlayerCount + 1> cash{};
     std::array<ShapeControl*, 2> bands{};
 
-    for (auto next = std::rbegin(layout::DesignControls); next != std::rend(layout::DesignControls); ++next) {
+    const auto& designs = layout::DesignControls;
+    for (auto next = std::rbegin(designs); next != std::rend(designs); ++next) {
         const Design& design = *next;
         const auto index = static_cast<std::size_t>(design.index);
         switch (design.name) {
@@ -155,7 +156,9 @@ void Form1::createControls()
         case layout::Name::CMDAI: CMDAI = newButton(design, "Ai1"); break;
         case layout::Name::CMDRoll2: CMDRoll2 = newButton(design, "Бросить 2 куба"); break;
         case layout::Name::CMDRoll1: CMDRoll1 = newButton(design, "Бросить куб"); break;
-        case layout::Name::iCubic: dice.at(index) = &placed(canvas->add<ImageControl>(), design.place); break;
+        case layout::Name::iCubic:
+            dice.at(index) = &placed(canvas->add<ImageControl>(), design.place);
+            break;
         case layout::Name::LBDebug:
             LBDebug = newLabel(design, layout::LogFontPixels, QStringLiteral("Ход 1"));
             LBDebug->setAlignment(Qt::AlignHCenter);
@@ -169,7 +172,9 @@ void Form1::createControls()
             break;
         case layout::Name::LBAi3: newModel(design, LBAi3); break;
         case layout::Name::LBAi1: newModel(design, LBAi1); break;
-        case layout::Name::iCn: newModel(design, iCn).setPicture(builtInPicture(layout::MarkerPicture)); break;
+        case layout::Name::iCn:
+            newModel(design, iCn).setPicture(builtInPicture(layout::MarkerPicture));
+            break;
         case layout::Name::LBAi2: newModel(design, LBAi2); break;
         case layout::Name::LBCartBank: newModel(design, LBCartBank); break;
         case layout::Name::LBCartPl: newModel(design, LBCartPl); break;
@@ -184,7 +189,8 @@ void Form1::createControls()
             bands.at(index) = &placed(canvas->add<ShapeControl>(color(layout::BandColor)), design.place);
             break;
         case layout::Name::Shape2:
-            Shape2 = &placed(canvas->add<ShapeControl>(windowBack, layout::DiceBoxCornerRadius), design.place);
+            Shape2 = &canvas->add<ShapeControl>(windowBack, layout::DiceBoxCornerRadius);
+            placed(*Shape2, design.place);
             break;
         }
     }
