@@ -57,7 +57,11 @@ constexpr QRect MarketPanel(0, 0, 1026, 354);
 constexpr QRect SidePanel(1026, 0, 162, 354);
 constexpr int RowsTop = 354;
 constexpr QRect HumanLane(0, 562, 1126, 167);
-constexpr QMargins RowNumberPlaqueMargins(10, 6, 5, 5);  // the digit stands at its label's left
+// The row numbers of players 2 and 4 stand on no green band: a plaque frames each. A digit
+// stands at its label's left, so the plaque reaches further out on that side.
+constexpr QMargins PlaqueMargins(10, 6, 5, 5);
+constexpr QRect RowNumberPlaques[] = {qRect(layout::placeOf(layout::Name::Label1, 1)) + PlaqueMargins,
+                                      qRect(layout::placeOf(layout::Name::Label1, 3)) + PlaqueMargins};
 
 const QColor Ink(40, 30, 22);
 const QColor Parchment(249, 243, 228);
@@ -842,10 +846,8 @@ QImage drawBackground()
         drawInset(painter, MarketPanel.adjusted(2, 2, -2, -2), QColor(78, 58, 44), 8);
         drawInset(painter, SidePanel.adjusted(2, 2, -2, -2), QColor(70, 52, 40), 8);
         drawInset(painter, HumanLane, QColor(58, 44, 34), 8);
-        for (int player : {2, 4}) {  // their row numbers stand on no green band
-            const QRect number = qRect(layout::placeOf(layout::Name::Label1, player - 1));
-            drawInset(painter, number + RowNumberPlaqueMargins, QColor(36, 27, 21), 8);
-        }
+        for (const QRect& plaque : RowNumberPlaques)
+            drawInset(painter, plaque, QColor(36, 27, 21), 8);
 
         // Each market place a faint recess, so a sold-out card leaves its slot behind.
         for (int row = 0; row < 2; ++row) {
