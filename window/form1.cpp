@@ -36,11 +36,12 @@ QFont designFont(int pixels)
     return font;
 }
 
-// A widget or a windowless control.
+// A widget or a windowless control, put at `rect`.
 template <typename Control>
-void place(Control& control, const layout::Rect& rect)
+Control& placed(Control& control, const layout::Rect& rect)
 {
     control.setGeometry(rect.left, rect.top, rect.width, rect.height);
+    return control;
 }
 
 }  // namespace
@@ -105,103 +106,103 @@ void Form1::createControls()
     canvas->setGeometry(0, 0, layout::ClientWidth, layout::ClientHeight);
     const QColor windowBack = palette().color(QPalette::Base);
     const QColor windowText = palette().color(QPalette::Text);
-
-    Shape2 = &canvas->add<ShapeControl>(windowBack, layout::DiceBoxCornerRadius);
-    place(*Shape2, layout::Shape2);
-    auto newBand = [&](int index) -> ShapeControl& {
-        auto& band = canvas->add<ShapeControl>(color(layout::BandColor));
-        place(band, layout::Shape1[static_cast<std::size_t>(index)]);
-        return band;
-    };
-    ShapeControl& band1 = newBand(1);
-    Shape1.add(newBand(0));
-    Shape1.add(band1);
-
-    std::array<LabelControl*, PlayerCount + 1> cash{};
-    auto newCash = [&](int p) {
-        auto* label = &canvas->add<LabelControl>();
-        place(*label, layout::LBCash[static_cast<std::size_t>(p - 1)]);
-        label->setFont(designFont(layout::CashFontPixels));
-        label->setCaption(QStringLiteral("0 $"));
-        label->setAlignment(Qt::AlignHCenter);
-        label->setWordWrap(false);  // "$ 123" stays on one line rather than lose its digits
-        label->setBackColor(color(layout::CashBackColor));
-        label->setTextColor(p == 1 ? color(layout::CurrentPlayerColor) : windowText);
-        cash[static_cast<std::size_t>(p)] = label;
-    };
-    newCash(4);
-    newCash(2);
-    newCash(3);
-
-    auto newImage = [&](const layout::Rect& rect) -> ImageControl& {
-        auto& image = canvas->add<ImageControl>();
-        place(image, rect);
-        return image;
-    };
-    auto newModel = [&](ControlArray<ImageControl>& array, const layout::Rect& rect) {
-        array.add(newImage(rect));
-        array[0].setVisible(false);
-    };
-    newModel(LBCartPl, layout::LBCartPl);
-    newModel(LBCartBank, layout::LBCartBank);
-    newModel(LBAi2, layout::LBAi2);
-    newModel(iCn, layout::iCn);
-    iCn[0].setPicture(builtInPicture(layout::MarkerPicture));
-    newCash(1);
-    newModel(LBAi1, layout::LBAi1);
-    newModel(LBAi3, layout::LBAi3);
-    for (int p = 1; p <= PlayerCount; ++p)
-        LBCash.add(*cash[static_cast<std::size_t>(p)]);
-
-    for (int i = 0; i < PlayerCount; ++i) {
-        auto& number = canvas->add<LabelControl>();
-        place(number, layout::Label1[static_cast<std::size_t>(i)]);
-        number.setFont(designFont(layout::RowNumberFontPixels));
-        number.setCaption(QString::number(i + 1));
-        number.setTextColor(color(layout::RowNumberColor));
-        Label1.add(number);
-    }
-
-    LBDebug = &canvas->add<LabelControl>();
-    place(*LBDebug, layout::LBDebug);
-    LBDebug->setFont(designFont(layout::LogFontPixels));
-    LBDebug->setCaption(QStringLiteral("Ход 1"));
-    LBDebug->setAlignment(Qt::AlignHCenter);
-    LBDebug->setBackColor(windowBack);
-    LBDebug->setTextColor(windowText);
-    LBDebug->setOpaque(true);
-
-    for (const layout::Rect& rect : layout::iCubic)
-        iCubic.add(newImage(rect));
-
-    // Buttons and scroll bars are the window's own children, over the whole canvas.
-    std::vector<std::pair<int, QWidget*>> tabOrder;
-    auto newButton = [&](const layout::Focusable& design, const char* caption) {
-        auto* button = new CommandButton(QString::fromUtf8(caption), this);
-        place(*button, design.place);
-        button->setFont(designFont(layout::ButtonFontPixels));
-        tabOrder.emplace_back(design.tab, button);
-        return button;
-    };
-    CMDRoll1 = newButton(layout::CMDRoll1, "Бросить куб");
-    CMDRoll2 = newButton(layout::CMDRoll2, "Бросить 2 куба");
-    CMDAI = newButton(layout::CMDAI, "Ai1");
-
     // The window owns the bars' look; a bar forgets a deleted style, so the order in which
     // the window's children go does not matter.
     auto* barStyle = new ScrollBarStyle(layout::ScrollArrowWidth, layout::ScrollThumbMinLength);
     barStyle->setParent(this);
+
+    using Design = layout::DesignControl;
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+    const auto newFocusable = [&](const Design& design, QWidget* widget) {
+        placed(*widget, design.place);
+        tabOrder.emplace_back(design.tab, widget);
+    };
+    const auto newButton = [&](const Design& design, const char* caption) {
+        auto* button = new CommandButton(QString::fromUtf8(caption), this);
+        button->setFont(designFont(layout::ButtonFontPixels));
+        newFocusable(design, button);
+        return button;
+    };
+    const auto newLabel = [&](const Design& design, int fontPixels, const QString& caption) {
+        auto& label = placed(canvas->add<LabelControl>(), design.place);
+        label.setFont(designFont(fontPixels));
+        label.setCaption(caption);
+        return &label;
+    };
+    const auto newModel = [&](const Design& design, ControlArray<ImageControl>& array) -> ImageControl& {
+        array.add(placed(canvas->add<ImageControl>(), design.place));
+        array[0].setVisible(false);
+        return array[0];
+    };
+
+    // The arrays' elements by index, made as the design stacks them; each array then
+    // takes them in index order.
     std::array<ScrollBarControl*, PlayerCount + 1> bars{};
-    for (int p : {4, 1, 2, 3}) {
-        const layout::Focusable& design = layout::HSc[static_cast<std::size_t>(p - 1)];
-        auto* bar = new ScrollBarControl(this, *barStyle);
-        place(*bar, design.place);
-        bar->hide();
-        tabOrder.emplace_back(design.tab, bar);
-        bars[static_cast<std::size_t>(p)] = bar;
+    std::array<ImageControl*, 3> dice{};
+    std::array<LabelControl*, PlayerCount> numbers{};
+    std::array<LabelControl*, PlayerCount + 1> cash{};
+    std::array<ShapeControl*, 2> bands{};
+
+    const auto& designs = layout::DesignControls;
+    for (auto next = std::rbegin(designs); next != std::rend(designs); ++next) {
+        const Design& design = *next;
+        const auto index = static_cast<std::size_t>(design.index);
+        switch (design.name) {
+        case layout::Name::HSc:
+            bars.at(index) = new ScrollBarControl(this, *barStyle);
+            bars[index]->hide();
+            newFocusable(design, bars[index]);
+            break;
+        case layout::Name::CMDAI: CMDAI = newButton(design, "Ai1"); break;
+        case layout::Name::CMDRoll2: CMDRoll2 = newButton(design, "Бросить 2 куба"); break;
+        case layout::Name::CMDRoll1: CMDRoll1 = newButton(design, "Бросить куб"); break;
+        case layout::Name::iCubic:
+            dice.at(index) = &placed(canvas->add<ImageControl>(), design.place);
+            break;
+        case layout::Name::LBDebug:
+            LBDebug = newLabel(design, layout::LogFontPixels, QStringLiteral("Ход 1"));
+            LBDebug->setAlignment(Qt::AlignHCenter);
+            LBDebug->setBackColor(windowBack);
+            LBDebug->setTextColor(windowText);
+            LBDebug->setOpaque(true);
+            break;
+        case layout::Name::Label1:
+            numbers.at(index) = newLabel(design, layout::RowNumberFontPixels, QString::number(index + 1));
+            numbers[index]->setTextColor(color(layout::RowNumberColor));
+            break;
+        case layout::Name::LBAi3: newModel(design, LBAi3); break;
+        case layout::Name::LBAi1: newModel(design, LBAi1); break;
+        case layout::Name::iCn:
+            newModel(design, iCn).setPicture(builtInPicture(layout::MarkerPicture));
+            break;
+        case layout::Name::LBAi2: newModel(design, LBAi2); break;
+        case layout::Name::LBCartBank: newModel(design, LBCartBank); break;
+        case layout::Name::LBCartPl: newModel(design, LBCartPl); break;
+        case layout::Name::LBCash:
+            cash.at(index) = newLabel(design, layout::CashFontPixels, QStringLiteral("0 $"));
+            cash[index]->setAlignment(Qt::AlignHCenter);
+            cash[index]->setWordWrap(false);  // "$ 123" stays on one line rather than lose its digits
+            cash[index]->setBackColor(color(layout::CashBackColor));
+            cash[index]->setTextColor(index == 1 ? color(layout::CurrentPlayerColor) : windowText);
+            break;
+        case layout::Name::Shape1:
+            bands.at(index) = &placed(canvas->add<ShapeControl>(color(layout::BandColor)), design.place);
+            break;
+        case layout::Name::Shape2:
+            Shape2 = &canvas->add<ShapeControl>(windowBack, layout::DiceBoxCornerRadius);
+            placed(*Shape2, design.place);
+            break;
+        }
     }
-    for (int p = 1; p <= PlayerCount; ++p)
-        HSc.add(*bars[static_cast<std::size_t>(p)]);
+    for (std::size_t p = 1; p <= PlayerCount; ++p) {
+        HSc.add(*bars[p]);
+        LBCash.add(*cash[p]);
+        Label1.add(*numbers[p - 1]);
+    }
+    iCubic.add(*dice[1]);
+    iCubic.add(*dice[2]);
+    Shape1.add(*bands[0]);
+    Shape1.add(*bands[1]);
 
     std::sort(tabOrder.begin(), tabOrder.end());
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
