@@ -91,7 +91,11 @@ Form1::Form1(UniformSource& draws, QWidget* parent)
     connect(CMDRoll1, &QPushButton::clicked, this, [this] { guarded([this] { game_.CMDRoll1Click(); }); });
     connect(CMDRoll2, &QPushButton::clicked, this, [this] { guarded([this] { game_.CMDRoll2Click(); }); });
     LBCartBank.setClickHandler([this](int index) { guarded([this, index] { game_.LBCartBankClick(index); }); });
-    LBCash.setClickHandler([this](int index) { LBCashClick(index); });
+    LBCash.setClickHandler([this](int index) {
+        guarded([this, index] { game_.LBCashClick(index); });
+        if (pickLoop_ && game_.isPickAnswered())
+            pickLoop_->quit();
+    });
     // HSc Change: the rows follow their bars.
     for (int p = 1; p <= PlayerCount; ++p)
         connect(&HSc[p], &QScrollBar::valueChanged, this, [this] { guarded([this] { ShowAll(game_.state()); }); });
@@ -135,30 +139,22 @@ void Form1::createControls()
         return array[0];
     };
 
-    // The arrays' elements by index, made as the design stacks them; each array then
-    // takes them in index order.
-    std::array<ScrollBarControl*, PlayerCount + 1> bars{};
-    std::array<ImageControl*, 3> dice{};
-    std::array<LabelControl*, PlayerCount> numbers{};
-    std::array<LabelControl*, PlayerCount + 1> cash{};
-    std::array<ShapeControl*, 2> bands{};
-
     const auto& designs = layout::DesignControls;
     for (auto next = std::rbegin(designs); next != std::rend(designs); ++next) {
         const Design& design = *next;
-        const auto index = static_cast<std::size_t>(design.index);
+        const int index = design.index;
         switch (design.name) {
-        case layout::Name::HSc:
-            bars.at(index) = new ScrollBarControl(this, *barStyle);
-            bars[index]->hide();
-            newFocusable(design, bars[index]);
+        case layout::Name::HSc: {
+            auto* bar = new ScrollBarControl(this, *barStyle);
+            bar->hide();
+            newFocusable(design, bar);
+            HSc.put(index, *bar);
             break;
+        }
         case layout::Name::CMDAI: CMDAI = newButton(design, "Ai1"); break;
         case layout::Name::CMDRoll2: CMDRoll2 = newButton(design, "Бросить 2 куба"); break;
         case layout::Name::CMDRoll1: CMDRoll1 = newButton(design, "Бросить куб"); break;
-        case layout::Name::iCubic:
-            dice.at(index) = &placed(canvas->add<ImageControl>(), design.place);
-            break;
+        case layout::Name::iCubic: iCubic.put(index, placed(canvas->add<ImageControl>(), design.place)); break;
         case layout::Name::LBDebug:
             LBDebug = newLabel(design, layout::LogFontPixels, QStringLiteral("Ход 1"));
             LBDebug->setAlignment(Qt::AlignHCenter);
@@ -166,10 +162,12 @@ void Form1::createControls()
             LBDebug->setTextColor(windowText);
             LBDebug->setOpaque(true);
             break;
-        case layout::Name::Label1:
-            numbers.at(index) = newLabel(design, layout::RowNumberFontPixels, QString::number(index + 1));
-            numbers[index]->setTextColor(color(layout::RowNumberColor));
+        case layout::Name::Label1: {
+            LabelControl* number = newLabel(design, layout::RowNumberFontPixels, QString::number(index + 1));
+            number->setTextColor(color(layout::RowNumberColor));
+            Label1.put(index, *number);
             break;
+        }
         case layout::Name::LBAi3: newModel(design, LBAi3); break;
         case layout::Name::LBAi1: newModel(design, LBAi1); break;
         case layout::Name::iCn:
@@ -178,31 +176,23 @@ void Form1::createControls()
         case layout::Name::LBAi2: newModel(design, LBAi2); break;
         case layout::Name::LBCartBank: newModel(design, LBCartBank); break;
         case layout::Name::LBCartPl: newModel(design, LBCartPl); break;
-        case layout::Name::LBCash:
-            cash.at(index) = newLabel(design, layout::CashFontPixels, QStringLiteral("0 $"));
-            cash[index]->setAlignment(Qt::AlignHCenter);
-            cash[index]->setWordWrap(false);  // "$ 123" stays on one line rather than lose its digits
-            cash[index]->setBackColor(color(layout::CashBackColor));
-            cash[index]->setTextColor(index == 1 ? color(layout::CurrentPlayerColor) : windowText);
+        case layout::Name::LBCash: {
+            LabelControl* cash = newLabel(design, layout::CashFontPixels, QStringLiteral("0 $"));
+            cash->setAlignment(Qt::AlignHCenter);
+            cash->setWordWrap(false);  // "$ 123" stays on one line rather than lose its digits
+            cash->setBackColor(color(layout::CashBackColor));
+            cash->setTextColor(index == 1 ? color(layout::CurrentPlayerColor) : windowText);
+            LBCash.put(index, *cash);
             break;
+        }
         case layout::Name::Shape1:
-            bands.at(index) = &placed(canvas->add<ShapeControl>(color(layout::BandColor)), design.place);
+            Shape1.put(index, placed(canvas->add<ShapeControl>(color(layout::BandColor)), design.place));
             break;
         case layout::Name::Shape2:
-            Shape2 = &canvas->add<ShapeControl>(windowBack, layout::DiceBoxCornerRadius);
-            placed(*Shape2, design.place);
+            Shape2 = &placed(canvas->add<ShapeControl>(windowBack, layout::DiceBoxCornerRadius), design.place);
             break;
         }
     }
-    for (std::size_t p = 1; p <= PlayerCount; ++p) {
-        HSc.add(*bars[p]);
-        LBCash.add(*cash[p]);
-        Label1.add(*numbers[p - 1]);
-    }
-    iCubic.add(*dice[1]);
-    iCubic.add(*dice[2]);
-    Shape1.add(*bands[0]);
-    Shape1.add(*bands[1]);
 
     std::sort(tabOrder.begin(), tabOrder.end());
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
@@ -446,13 +436,6 @@ void Form1::guarded(Call&& call)
         reportCurrentFault();
         endProgramWith(1);
     }
-}
-
-void Form1::LBCashClick(int index)
-{
-    guarded([this, index] { game_.LBCashClick(index); });
-    if (pickLoop_ && game_.isPickAnswered())
-        pickLoop_->quit();
 }
 
 }  // namespace dorvane

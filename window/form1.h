@@ -81,7 +81,6 @@ protected:
 private:
     void createControls();
 
-    void LBCashClick(int index);
     // Runs a call into the rules; a fault or the program closing ends the program.
     template <typename Call>
     void guarded(Call&& call);
