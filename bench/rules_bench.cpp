@@ -1,4 +1,5 @@
 // The rules without a window: income resolution, one computer turn, one whole headless game.
+#include "catalogue.h"
 #include "sim_driver.h"
 
 #include <benchmark/benchmark.h>
@@ -10,14 +11,26 @@
 
 namespace {
 
+using dorvane::Catalogue;
 using dorvane::GameState;
-using dorvane::sim::Catalogue;
 
 const Catalogue& shippedCards()
 {
-    static const Catalogue cards = dorvane::sim::loadCatalogue(DORVANE_RESOURCES "/cards.csv");
+    static const Catalogue cards = dorvane::loadCatalogue(DORVANE_RESOURCES);
     return cards;
 }
+
+// Income resolution on its own draws nothing.
+class QuietBoard : public dorvane::Board {
+    void ShowAll(const GameState&) override {}
+    void DebugTXT(const std::string&) override {}
+    void replaceLog(const std::string&) override {}
+    void showDice(int, std::optional<int>) override {}
+    void ChangeCursorCard(bool) override {}
+    void waitForPick() override {}
+    void announceWin(const std::string&) override {}
+    void endProgram() override {}
+};
 
 // Everything a turn can change; the catalogue stays as it is, so that putting a position
 // back costs next to nothing beside what is measured.
@@ -36,7 +49,7 @@ void restorePosition(GameState& to, const GameState& from)
 struct MidGame {
     MidGame()
     {
-        GameState& state = driver.game().state;
+        const GameState& state = driver.game().state();
         while (!(state.CurPlayer == 1 && state.TurnNo == 8)) {
             if (!driver.step())
                 std::abort();  // the game ended before; pick another round
@@ -50,12 +63,14 @@ struct MidGame {
 
 void BM_CalcBonus(benchmark::State& bench)
 {
-    MidGame mid;
-    GameState& state = mid.driver.game().state;
+    GameState state = MidGame().position;
+    QuietBoard board;
+    dorvane::Income income(state, board);
+    const GameState start = state;
     const int total = static_cast<int>(bench.range(0));
     for (auto _ : bench) {
-        state.Cash = mid.position.Cash;  // income resolution writes nothing else
-        mid.driver.game().income.CalcBonus(total, state.CurPlayer);
+        state.Cash = start.Cash;  // income resolution writes nothing else
+        income.CalcBonus(total, state.CurPlayer);
     }
 }
 BENCHMARK(BM_CalcBonus)->DenseRange(1, 12);
@@ -63,10 +78,10 @@ BENCHMARK(BM_CalcBonus)->DenseRange(1, 12);
 void BM_ComputerTurn(benchmark::State& bench)
 {
     MidGame mid;
-    GameState& state = mid.driver.game().state;
+    GameState& state = mid.driver.game().positionForTests();
     for (auto _ : bench) {
         restorePosition(state, mid.position);
-        mid.driver.game().turns.CMDAIClick();
+        mid.driver.game().CMDAIClick();
     }
 }
 BENCHMARK(BM_ComputerTurn);

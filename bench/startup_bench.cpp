@@ -75,8 +75,9 @@ BENCHMARK(BM_StartUpBackgroundOnly)->Unit(benchmark::kMillisecond);
 
 void BM_StartUpForm1(benchmark::State& bench)
 {
+    static dorvane::SeededSource draws;
     measureStartUp(bench, [] {
-        auto form = std::make_unique<dorvane::Form1>();
+        auto form = std::make_unique<dorvane::Form1>(draws);
         form->Load(QStringLiteral(DORVANE_RESOURCES));
         return form;
     });

@@ -17,7 +17,8 @@ using dorvane::PlayerCount;
 
 std::unique_ptr<Form1> shownStartUpBoard()
 {
-    auto form = std::make_unique<Form1>();
+    static dorvane::SeededSource draws;
+    auto form = std::make_unique<Form1>(draws);
     form->Load(QStringLiteral(DORVANE_RESOURCES));
     form->show();
     QApplication::processEvents();
@@ -41,40 +42,30 @@ void BM_ShowAllStartUpUnchanged(benchmark::State& bench)
 {
     const auto form = shownStartUpBoard();
     for (auto _ : bench)
-        form->ShowAll();
+        form->ShowAll(form->game().state());
 }
 BENCHMARK(BM_ShowAllStartUpUnchanged);
 
 void BM_ShowAllLateGameUnchanged(benchmark::State& bench)
 {
     const auto form = shownStartUpBoard();
-    setLateGame(form->game.state, 0);
-    form->ShowAll();
+    GameState board = form->game().state();
+    setLateGame(board, 0);
+    form->ShowAll(board);
     for (auto _ : bench)
-        form->ShowAll();
+        form->ShowAll(board);
 }
 BENCHMARK(BM_ShowAllLateGameUnchanged);
 
 void BM_ShowAllLateGameChanging(benchmark::State& bench)
 {
     const auto form = shownStartUpBoard();
-    GameState& state = form->game.state;
-    GameState boards[2];
-    for (int i = 0; i < 2; ++i) {
-        setLateGame(state, i);
-        boards[i].BankLeft = state.BankLeft;
-        boards[i].Owned = state.Owned;
-        boards[i].Cash = state.Cash;
-        boards[i].CurPlayer = state.CurPlayer;
-    }
+    GameState boards[2] = {form->game().state(), form->game().state()};
+    for (int i = 0; i < 2; ++i)
+        setLateGame(boards[i], i);
     int next = 0;
     for (auto _ : bench) {
-        const GameState& board = boards[next];
-        state.BankLeft = board.BankLeft;
-        state.Owned = board.Owned;
-        state.Cash = board.Cash;
-        state.CurPlayer = board.CurPlayer;
-        form->ShowAll();
+        form->ShowAll(boards[next]);
         next = 1 - next;
     }
 }
@@ -84,8 +75,8 @@ BENCHMARK(BM_ShowAllLateGameChanging);
 void BM_ScrollLateGameRow(benchmark::State& bench)
 {
     const auto form = shownStartUpBoard();
-    setLateGame(form->game.state, 0);
-    form->ShowAll();
+    setLateGame(form->game().positionForTests(), 0);
+    form->ShowAll(form->game().state());
     int player = 1;
     for (auto _ : bench) {
         auto& bar = form->HSc[player];

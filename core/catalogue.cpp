@@ -76,9 +76,9 @@ std::vector<CsvRow> ReadCSV(const std::string& folder, const std::string& name)
     return ReadCSV(file);
 }
 
-void FillCards(const std::vector<CsvRow>& rows, Table1<CardInfo, CatalogueSize>& cards,
-               const std::string& source, char decimalSeparator)
+Catalogue fillCards(const std::vector<CsvRow>& rows, const std::string& source, char decimalSeparator)
 {
+    Catalogue cards;
     if (rows.empty())
         throw FatalError(source + ": the file holds no line; it needs at least a header line");
     for (std::size_t row = 2; row <= rows.size(); ++row) {
@@ -100,12 +100,17 @@ void FillCards(const std::vector<CsvRow>& rows, Table1<CardInfo, CatalogueSize>&
         entry.Income = plainNumber(leadingNumber(fields[4]), decimalSeparator);
         entry.Kind = fields[5];
     }
+    return cards;
 }
 
-void LoadCatalogue(Table1<CardInfo, CatalogueSize>& cards, const std::string& programFolder)
+Catalogue loadCatalogue(const std::string& folder, const std::string& name)
 {
-    const std::vector<CsvRow> rows = ReadCSV(programFolder, CatalogueFileName);
-    FillCards(rows, cards, programFolder + "/" + CatalogueFileName, regionalDecimalSeparator());
+    return fillCards(ReadCSV(folder, name), folder + "/" + name, regionalDecimalSeparator());
+}
+
+FatalError catalogueFault(int card, const std::string& problem)
+{
+    return FatalError(std::string(CatalogueFileName) + ", card " + std::to_string(card) + ": " + problem);
 }
 
 }  // namespace dorvane

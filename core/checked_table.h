@@ -35,9 +35,9 @@ inline void checkIndex(int index, int last, const char* table, const char* what)
 // Table indexed 1..N. Reads give the value; writes go through set() or add(),
 // which check the result against T's range.
 template <typename T, int N>
-class Table1 {
+class CheckedTable {
 public:
-    explicit Table1(const char* name, const char* indexName = "index")
+    explicit CheckedTable(const char* name, const char* indexName = "index")
         : name_(name), indexName_(indexName) {}
 
     const T& operator[](int i) const
@@ -67,9 +67,9 @@ private:
 
 // Table indexed 1..Rows by 1..Cols, e.g. copies owned by player and card.
 template <typename T, int Rows, int Cols>
-class Table2 {
+class CheckedMatrix {
 public:
-    Table2(const char* name, const char* rowName, const char* colName)
+    CheckedMatrix(const char* name, const char* rowName, const char* colName)
         : name_(name), rowName_(rowName), colName_(colName) {}
 
     T operator()(int r, int c) const { return values_[offset(r, c)]; }

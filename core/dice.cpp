@@ -10,7 +10,7 @@
 
 namespace dorvane {
 
-void SeededSource::reseed(std::uint32_t seed)
+void SeededSource::seed(std::uint32_t seed)
 {
     state_ = seed == 0 ? 0x9E3779B9u : seed;  // xorshift must not start from 0
 }

@@ -11,14 +11,16 @@ namespace dorvane {
 class UniformSource {
 public:
     virtual ~UniformSource() = default;
+    // Starts the values afresh from `seed`; a scripted source keeps its script.
+    virtual void seed(std::uint32_t seed) = 0;
     virtual float next() = 0;
 };
 
 // A small deterministic generator (xorshift32): the same seed replays the same game.
 class SeededSource : public UniformSource {
 public:
-    explicit SeededSource(std::uint32_t seed = 1) { reseed(seed); }
-    void reseed(std::uint32_t seed);
+    explicit SeededSource(std::uint32_t seed = 1) { SeededSource::seed(seed); }
+    void seed(std::uint32_t seed) override;
     float next() override;
 
 private:
@@ -34,6 +36,7 @@ class Dice {
 public:
     explicit Dice(UniformSource& source) : source_(source) {}
 
+    void seed(std::uint32_t seed) { source_.seed(seed); }
     int Roll1();           // one die, 1 to 6
     int Rndx(int bound);   // a whole number from 1 to `bound`
 

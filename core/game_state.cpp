@@ -1,12 +1,22 @@
-// New-game position and the saturating arithmetic of cash and round numbers.
+// The kind read as a number, the new-game position and the saturating arithmetic of cash
+// and round numbers.
 #include "game_state.h"
+
+#include "numbers.h"
 
 #include <limits>
 
 namespace dorvane {
 
-void SetUpNewGame(GameState& state)
+std::optional<double> CardInfo::kindNumber() const
 {
+    return parseRegionalNumber(Kind, regionalDecimalSeparator());
+}
+
+void setUpNewGame(GameState& state, const Catalogue& cards)
+{
+    state.Cards = cards;
+    state.TurnNo = 1;
     for (int c = 1; c <= CardCount; ++c)
         state.BankLeft.set(c, StartingStock);
     for (int p = 1; p <= PlayerCount; ++p) {

@@ -4,7 +4,9 @@
 #include "checked_table.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace dorvane {
 
@@ -27,22 +29,34 @@ struct CardInfo {
     std::uint8_t Price = 0;
     std::string Income;   // a number as text in the user's regional format
     std::string Kind;     // "1", "2", "3" or "9" act in income resolution
+
+    // Income resolution and the human's purchase compare the kind as exact text.
+    bool hasKind(std::string_view code) const { return Kind == code; }
+    // The computer's purchase draw reads the kind as a number instead, so that " 3" counts
+    // as kind 3 there and not in the exact comparisons: both readings are the game's rules,
+    // and a catalogue may rely on the difference. Nothing when the kind is not a number.
+    std::optional<double> kindNumber() const;
+};
+
+// The card catalogue: entry c describes card c; entry 20 holds a 20th data line.
+struct Catalogue : CheckedTable<CardInfo, CatalogueSize> {
+    Catalogue() : CheckedTable("Cards", "card") {}
 };
 
 struct GameState {
-    Table1<CardInfo, CatalogueSize> Cards{"Cards", "card"};
-    Table1<std::uint8_t, CardCount> BankLeft{"BankLeft", "card"};
-    Table2<std::uint8_t, PlayerCount, CardCount> Owned{"Owned", "player", "card"};
-    Table1<std::int16_t, PlayerCount> Cash{"Cash", "player"};
+    Catalogue Cards;
+    CheckedTable<std::uint8_t, CardCount> BankLeft{"BankLeft", "card"};
+    CheckedMatrix<std::uint8_t, PlayerCount, CardCount> Owned{"Owned", "player", "card"};
+    CheckedTable<std::int16_t, PlayerCount> Cash{"Cash", "player"};
     std::uint8_t CurPlayer = 0;     // whose button the window shows, 1 to 4
     bool BuyDone = false;           // true while the human may not buy
     std::int16_t PickedPlayer = 0;  // 4 while the pick waits, 10 after it
     std::int16_t TurnNo = 0;        // the number the next round header shows
 };
 
-// The new game's position, once the catalogue is read: stock, starting cards and cash,
-// player 1 to move, market closed.
-void SetUpNewGame(GameState& state);
+// The new game's position on `cards`: round 1, stock, starting cards and cash, player 1
+// to move, market closed.
+void setUpNewGame(GameState& state, const Catalogue& cards);
 
 // Cash and the round counter stay at the top of their 16-bit range in a very long game
 // instead of ending it.

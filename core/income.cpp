@@ -2,7 +2,7 @@
 // "2" the other owners take from the roller, "3" the roller takes from the others.
 #include "income.h"
 
-#include "errors.h"
+#include "catalogue.h"
 #include "numbers.h"
 #include "rules.h"
 
@@ -22,7 +22,7 @@ std::string takingLine(int payer, int receiver, std::int16_t amount)
 
 }  // namespace
 
-const std::vector<int>& ActivationRow(int total)
+const std::vector<int>& activationRow(int total)
 {
     static const std::array<std::vector<int>, 12> ActivationTable = {{
         {1}, {2, 3}, {3, 4}, {5}, {6}, {7, 8, 9}, {10}, {11}, {12, 13}, {13, 14}, {15}, {15},
@@ -33,27 +33,26 @@ const std::vector<int>& ActivationRow(int total)
 
 void Income::CalcBonus(int r, int p)
 {
-    for (int card : ActivationRow(r))
+    for (int card : activationRow(r))
         CalcBonusCard(card, p);
-    board_.ShowAll();
+    board_.ShowAll(state_);
 }
 
 void Income::CalcBonusCard(int r, int p)
 {
-    const std::string& kind = state_.Cards.at(r).Kind;
-    if (kind == "1")
-        payRoller(r, p);
-    else if (kind == "2")
-        takeForOtherOwners(r, p);
-    else if (kind == "3")
-        takeFromOthers(r, p);
-    else if (kind == "9")
-        payEveryOwner(r);
-}
-
-void Income::LBCashClick(int index)
-{
-    state_.PickedPlayer = static_cast<std::int16_t>(index);
+    const CardInfo& card = state_.Cards.at(r);
+    try {
+        if (card.hasKind("1"))
+            payRoller(r, p);
+        else if (card.hasKind("2"))
+            takeForOtherOwners(r, p);
+        else if (card.hasKind("3"))
+            takeFromOthers(r, p);
+        else if (card.hasKind("9"))
+            payEveryOwner(r);
+    } catch (const PaymentOverflow& overflow) {
+        throw catalogueFault(r, overflow.message() + ", so its income is far too large");
+    }
 }
 
 void Income::payRoller(int r, int p)
@@ -62,7 +61,7 @@ void Income::payRoller(int r, int p)
     if ((r == 3 || r == 5) && state_.Owned(p, BonusCard) > 0)
         amount = (incomeOf(r) + 1) * state_.Owned(p, r);
     if (amount > 0) {
-        AddCash(state_, p, amount);
+        addCash(state_, p, amount);
         board_.DebugTXT(plainNumber(state_.CurPlayer) + ": +$" + plainNumber(amount));
     }
 }
@@ -72,7 +71,7 @@ void Income::payEveryOwner(int r)
     for (int i = 1; i <= PlayerCount; ++i) {
         const double amount = incomeOf(r) * state_.Owned(i, r);
         if (amount > 0) {
-            AddCash(state_, i, amount);
+            addCash(state_, i, amount);
             board_.DebugTXT(plainNumber(i) + ": +$" + plainNumber(amount));
         }
     }
@@ -118,8 +117,12 @@ void Income::PickPlayer(double asked)
 {
     board_.DebugTXT(PickPrompt);
     state_.PickedPlayer = HumanPlayer;  // the human's own label cannot end the wait
-    if (!board_.WaitForPick())
-        throw ProgramClosing();
+    pickWaiting_ = true;
+    board_.waitForPick();
+    const bool answered = isPickAnswered();
+    pickWaiting_ = false;
+    if (!answered)
+        throw ProgramClosing();  // the window was closed, or the program ended otherwise
     const int picked = state_.PickedPlayer;
     transfer(picked, HumanPlayer, TakeMoney(state_, picked, asked), picked);
     state_.PickedPlayer = 10;
@@ -143,8 +146,7 @@ double Income::incomeOf(int card) const
     const std::string& text = state_.Cards.at(card).Income;
     const std::optional<double> value = parseRegionalNumber(text, regionalDecimalSeparator());
     if (!value)
-        throw FatalError("Cards(" + std::to_string(card) + "): income " + quoteField(text)
-                         + " is not a number");
+        throw catalogueFault(card, "the income " + quoteField(text) + " is not a number");
     return *value;
 }
 

@@ -1,16 +1,16 @@
-// Income resolution: what a dice total pays, takes or moves, card by card.
+// Income resolution: what a dice total pays, takes or moves, card by card, with the
+// human's pick of a player for card 8.
 #pragma once
 
 #include "board.h"
 #include "game_state.h"
 
-#include <array>
 #include <vector>
 
 namespace dorvane {
 
 // The cards that each dice total 1 to 12 activates, in the order they are resolved.
-const std::vector<int>& ActivationRow(int total);
+const std::vector<int>& activationRow(int total);
 
 class Income {
 public:
@@ -18,12 +18,17 @@ public:
 
     // Resolves dice total `r` rolled by player `p`, then redraws once.
     void CalcBonus(int r, int p);
-    // Resolves one activated card `r` for roller `p`.
-    void CalcBonusCard(int r, int p);
-    // The click on cash label `index`: the answer to a pick, or just remembered.
-    void LBCashClick(int index);
+
+    // The click on cash label `index`: remembered in PickedPlayer, which answers a waiting
+    // pick unless it is the human's own label.
+    void LBCashClick(int index) { state_.PickedPlayer = static_cast<std::int16_t>(index); }
+    // The pick waits inside a roll for the human's answer.
+    bool isPickWaiting() const { return pickWaiting_; }
+    // A click on a computer player's label has answered the waiting pick.
+    bool isPickAnswered() const { return pickWaiting_ && state_.PickedPlayer != HumanPlayer; }
 
 private:
+    void CalcBonusCard(int r, int p);
     void payRoller(int r, int p);
     void payEveryOwner(int r);
     void takeForOtherOwners(int r, int p);
@@ -37,6 +42,7 @@ private:
 
     GameState& state_;
     Board& board_;
+    bool pickWaiting_ = false;
 };
 
 }  // namespace dorvane

@@ -12,12 +12,11 @@ namespace {
 constexpr double Int16Low = std::numeric_limits<std::int16_t>::min();
 constexpr double Int16High = std::numeric_limits<std::int16_t>::max();
 
-std::int16_t toInt16(double value, const char* what)
+std::int16_t paymentAmount(double value)
 {
     const double rounded = roundHalfEven(value);
     if (!(rounded >= Int16Low && rounded <= Int16High))
-        throw FatalError(std::string(what) + ": overflow, " + plainNumber(value)
-                         + " does not fit -32768 to 32767 (check the incomes in cards.csv)");
+        throw PaymentOverflow("a payment of " + plainNumber(value) + " does not fit -32768 to 32767");
     return static_cast<std::int16_t>(rounded);
 }
 
@@ -33,12 +32,12 @@ std::int16_t TakeMoney(const GameState& state, int p, double sum)
     if (sum == 0)
         return 0;
     const double cash = state.Cash[p];
-    return toInt16(cash - sum >= 0 ? sum : cash, "payment");
+    return paymentAmount(cash - sum >= 0 ? sum : cash);
 }
 
-void AddCash(GameState& state, int p, double amount)
+void addCash(GameState& state, int p, double amount)
 {
-    toInt16(amount, "payment");  // the payment alone must be a 16-bit amount
+    paymentAmount(amount);  // the payment alone must be a 16-bit amount
     const double total = roundHalfEven(static_cast<double>(state.Cash[p]) + amount);
     state.Cash.set(p, total > Int16High ? static_cast<long long>(Int16High) : static_cast<long long>(total));
 }

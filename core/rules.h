@@ -1,6 +1,7 @@
 // Two small rule operations that several parts of the game share.
 #pragma once
 
+#include "errors.h"
 #include "game_state.h"
 
 #include <cstdint>
@@ -11,13 +12,20 @@ namespace dorvane {
 // a card of kind 3.
 bool Test6(const GameState& state, int p);
 
+// A payment whose amount does not fit a 16-bit cash entry: only an absurd income in the
+// catalogue makes one.
+class PaymentOverflow : public FatalError {
+public:
+    using FatalError::FatalError;
+};
+
 // The part of `sum` that player `p` can pay: `sum` itself when the player has that
 // much, otherwise all the player's cash; rounded halves to even. Changes nothing.
-// A result that does not fit 16 bits (an absurd negative income) is an overflow.
+// Throws PaymentOverflow when the result does not fit 16 bits (an absurd negative income).
 std::int16_t TakeMoney(const GameState& state, int p, double sum);
 
-// Cash(p) plus a payment `amount`, rounded halves to even. A payment that does not fit
-// 16 bits on its own is an overflow; a balance beyond 32767 stays at 32767.
-void AddCash(GameState& state, int p, double amount);
+// Cash(p) plus a payment `amount`, rounded halves to even; a balance beyond 32767 stays
+// at 32767. Throws PaymentOverflow when the payment alone does not fit 16 bits.
+void addCash(GameState& state, int p, double amount);
 
 }  // namespace dorvane

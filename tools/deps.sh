@@ -19,7 +19,7 @@ dorvane_need_packages() {
     fi
 }
 
-# The window's face comes from fonts-liberation2, the card faces' from fonts-dejavu-core.
+# The window's face and the card faces' come from fonts-liberation2.
 DORVANE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins
-                        libgl-dev fonts-liberation2 fonts-dejavu-core)
+                        libgl-dev fonts-liberation2)
 DORVANE_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
+#include <QMargins>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -25,36 +26,42 @@
 
 namespace {
 
-using Catalogue = dorvane::Table1<dorvane::CardInfo, dorvane::CatalogueSize>;
+using dorvane::Catalogue;
+namespace layout = dorvane::layout;
+
+constexpr QRect qRect(const layout::Rect& rect) { return QRect(rect.left, rect.top, rect.width, rect.height); }
+constexpr QSize qSize(const layout::Size& size) { return QSize(size.width, size.height); }
 
 // Picture sizes the window's layout rests on.
-constexpr int CardWidth = 100;
-constexpr int CardHeight = 153;
-constexpr int RowStripHeight = dorvane::layout::ComputerRowHeight;  // all a computer row shows
-constexpr int DieSize = 50;
-constexpr int DieFaces = 6;
+constexpr int CardWidth = layout::CardCell.width;
+constexpr int CardHeight = layout::CardCell.height;
+constexpr int RowStripHeight = layout::ComputerRowHeight;  // all a computer row shows
+constexpr QSize DieSize = qSize(layout::DieCell);
+constexpr int DieFaces = layout::DiceStripColumns;
 constexpr int HighestTotal = 12;  // two dice
 constexpr QRect EmblemBox(2, RowStripHeight, 96, 50);   // the drawing, below the row strip
 constexpr QRect DescriptionBox(3, 100, 94, 34);  // below the drawing, above price and income
-constexpr QSize BoardSize(1188, 936);
-constexpr QSize MarkerSize(100, 4);
+constexpr QSize BoardSize = qSize(layout::BackgroundSize);
+constexpr QSize MarkerSize = qSize(layout::MarkerSize);
 
 // Where the window puts things on the board, so the drawing can frame them.
-constexpr int MarketLeft = dorvane::layout::LBCartBank.left;
-constexpr int MarketColumnStep = dorvane::layout::LBCartBank.width;
-constexpr int MarketColumns = dorvane::layout::MarketColumns;
-constexpr int MarketRowTops[] = {dorvane::layout::LBCartBank.top,
-                                 dorvane::layout::LBCartBank.top + CardHeight + dorvane::layout::MarketRowGap};
+constexpr layout::Rect MarketModel = layout::placeOf(layout::Name::LBCartBank);
+constexpr int MarketLeft = MarketModel.left;
+constexpr int MarketColumnStep = MarketModel.width;
+constexpr int MarketColumns = layout::MarketColumns;
+constexpr int MarketRowTops[] = {MarketModel.top, MarketModel.top + CardHeight + layout::MarketRowGap};
 // Row 2 leaves the column after the card before the empty place free; the goal cards follow.
-constexpr int EmptyMarketColumn = dorvane::layout::CardBeforeEmptyPlace - MarketColumns + 1;
+constexpr int EmptyMarketColumn = layout::CardBeforeEmptyPlace - MarketColumns + 1;
 constexpr int FirstGoalColumn = EmptyMarketColumn + 1;
 constexpr QRect MarketPanel(0, 0, 1026, 354);
 constexpr QRect SidePanel(1026, 0, 162, 354);
 constexpr int RowsTop = 354;
 constexpr QRect HumanLane(0, 562, 1126, 167);
-constexpr QRect RowNumberPlaques[] = {QRect(1126, 418, 48, 60), QRect(1122, 610, 52, 62)};
-
-const QString FontFamily = QStringLiteral("DejaVu Sans");
+// The row numbers of players 2 and 4 stand on no green band: a plaque frames each. A digit
+// stands at its label's left, so the plaque reaches further out on that side.
+constexpr QMargins PlaqueMargins(10, 6, 5, 5);
+constexpr QRect RowNumberPlaques[] = {qRect(layout::placeOf(layout::Name::Label1, 1)) + PlaqueMargins,
+                                      qRect(layout::placeOf(layout::Name::Label1, 3)) + PlaqueMargins};
 
 const QColor Ink(40, 30, 22);
 const QColor Parchment(249, 243, 228);
@@ -63,7 +70,7 @@ const QColor GoldDark(150, 110, 30);
 
 QFont fontOfPixels(int pixels, bool bold, int stretch = QFont::Unstretched)
 {
-    QFont font(FontFamily);
+    QFont font(QString::fromLatin1(layout::FontFamily));
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setStretch(stretch);
@@ -117,7 +124,7 @@ std::vector<int> activatingTotals(int card)
 {
     std::vector<int> totals;
     for (int total = 1; total <= HighestTotal; ++total) {
-        for (int activated : dorvane::ActivationRow(total)) {
+        for (int activated : dorvane::activationRow(total)) {
             if (activated == card)
                 totals.push_back(total);
         }
@@ -724,7 +731,7 @@ void drawCardFace(QPainter& painter, int card, const dorvane::CardInfo& info, co
 
 QImage drawCardStrip(const Catalogue& cards)
 {
-    QImage strip(CardWidth * dorvane::CardCount, CardHeight, QImage::Format_RGB32);
+    QImage strip(CardWidth * layout::CardStripColumns, CardHeight, QImage::Format_RGB32);
     // One size for every description, the largest at which the longest still fits.
     QStringList descriptions;
     for (int card = 1; card <= dorvane::CardCount; ++card)
@@ -746,7 +753,7 @@ QImage drawCardStrip(const Catalogue& cards)
 
 QImage drawDiceStrip()
 {
-    QImage strip(DieSize * DieFaces, DieSize, QImage::Format_RGB32);
+    QImage strip(DieSize.width() * DieFaces, DieSize.height(), QImage::Format_RGB32);
     strip.fill(Qt::white);
     QPainter painter(&strip);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -760,7 +767,7 @@ QImage drawDiceStrip()
         {{0, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}},
     };
     for (int value = 1; value <= DieFaces; ++value) {
-        const QRectF body((value - 1) * DieSize + 2.5, 2.5, DieSize - 5, DieSize - 5);
+        const QRectF body((value - 1) * DieSize.width() + 2.5, 2.5, DieSize.width() - 5, DieSize.height() - 5);
         QLinearGradient ivory(body.topLeft(), body.bottomRight());
         ivory.setColorAt(0, QColor(255, 253, 246));
         ivory.setColorAt(1, QColor(226, 218, 200));
@@ -910,9 +917,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: draw_pictures CATALOGUE_FOLDER OUTPUT_FOLDER\n");
         return 2;
     }
-    Catalogue cards{"Cards", "card"};
+    Catalogue cards;
     try {
-        dorvane::LoadCatalogue(cards, argv[1]);
+        cards = dorvane::loadCatalogue(argv[1]);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "draw_pictures: %s\n", error.what());
         return 1;

@@ -2,6 +2,7 @@
 // win test, next player. A human roll: dice, income, open the market, next player.
 #include "turns.h"
 
+#include "catalogue.h"
 #include "errors.h"
 #include "numbers.h"
 #include "rules.h"
@@ -17,11 +18,11 @@ constexpr int DrawLimitTwoDice = 15;  // cards that totals 1 to 12 activate
 
 }  // namespace
 
-int Turns::TestLevel2() const
+int TestLevel2(const GameState& state)
 {
     int total = 0;
     for (int c = 10; c <= CardCount; ++c)
-        total += state_.Owned(state_.CurPlayer, c);
+        total += state.Owned(state.CurPlayer, c);
     return total;
 }
 
@@ -29,22 +30,22 @@ void Turns::CMDAIClick()
 {
     const int player = state_.CurPlayer;
     if (player == 1) {
-        board_.ReplaceLog("Ход" + blankNumber(state_.TurnNo) + "\r\n-------\r\n");
+        board_.replaceLog("Ход" + blankNumber(state_.TurnNo) + "\r\n-------\r\n");
         state_.TurnNo = saturatedAdd(state_.TurnNo, 1);
     }
     state_.BuyDone = true;
-    board_.ChangeCursorCard();
+    board_.ChangeCursorCard(state_.BuyDone);
 
     // Every condition is evaluated, so that Rndx(3) draws in every turn.
     const bool ownsTwoDiceCard = state_.Owned(player, TwoDiceCard) > 0;
-    const int level = TestLevel2();
+    const int level = TestLevel2(state_);
     const bool twoDice = level > dice_.Rndx(3) && ownsTwoDiceCard;
 
     const int first = dice_.Roll1();
     std::optional<int> second;
     if (twoDice)
         second = dice_.Roll1();
-    board_.ShowDice(first, second);
+    board_.showDice(first, second);
     income_.CalcBonus(first + second.value_or(0), player);
     const int drawLimit = twoDice ? DrawLimitTwoDice : DrawLimitOneDie;
 
@@ -66,7 +67,7 @@ void Turns::CMDAIClick()
     if (rollsAgain)
         board_.DebugTXT(blankNumber(player) + ": Выпал дубль!");
     state_.CurPlayer = static_cast<std::uint8_t>(rollsAgain ? player : player + 1);
-    board_.ShowAll();
+    board_.ShowAll(state_);
 }
 
 // The highest goal card the player does not own and can pay for, or 0.
@@ -97,21 +98,17 @@ int Turns::chooseRandomCard(int drawLimit)
 // The kind read as a number; a kind that is not a number is a catalogue fault.
 bool Turns::kindCountsAsThree(int card) const
 {
-    const std::string& kind = state_.Cards.at(card).Kind;
-    const std::optional<double> value = parseRegionalNumber(kind, regionalDecimalSeparator());
-    if (!value) {
-        throw FatalError("cards.csv: card " + std::to_string(card) + " has the kind " + quoteField(kind)
-                         + ", which is not a number");
-    }
-    return *value == 3;
+    const CardInfo& info = state_.Cards.at(card);
+    const std::optional<double> kind = info.kindNumber();
+    if (!kind)
+        throw catalogueFault(card, "the kind " + quoteField(info.Kind) + " is not a number");
+    return *kind == 3;
 }
 
 bool Turns::everyDrawableCardIsKindThree(int drawLimit) const
 {
     for (int c = 1; c <= drawLimit; ++c) {
-        const std::optional<double> value
-            = parseRegionalNumber(state_.Cards.at(c).Kind, regionalDecimalSeparator());
-        if (value != 3.0)
+        if (state_.Cards.at(c).kindNumber() != 3.0)
             return false;
     }
     return true;
@@ -136,15 +133,15 @@ bool Turns::ownsAllGoalCards(int player) const
 
 void Turns::declareWinner(const std::string& message)
 {
-    board_.ShowAll();
-    board_.AnnounceWin(message);
-    board_.EndProgram();
+    board_.ShowAll(state_);
+    board_.announceWin(message);
+    board_.endProgram();
 }
 
 void Turns::CMDRoll1Click()
 {
     const int die = dice_.Roll1();
-    board_.ShowDice(die, std::nullopt);
+    board_.showDice(die, std::nullopt);
     income_.CalcBonus(die, HumanPlayer);
     finishHumanRoll(false);
 }
@@ -153,7 +150,7 @@ void Turns::CMDRoll2Click()
 {
     const int first = dice_.Roll1();
     const int second = dice_.Roll1();
-    board_.ShowDice(first, second);
+    board_.showDice(first, second);
     income_.CalcBonus(first + second, HumanPlayer);
     finishHumanRoll(state_.Owned(HumanPlayer, AnotherTurnCard) > 0 && first == second);
 }
@@ -161,13 +158,13 @@ void Turns::CMDRoll2Click()
 void Turns::finishHumanRoll(bool rollsAgain)
 {
     state_.BuyDone = false;
-    board_.ChangeCursorCard();
+    board_.ChangeCursorCard(state_.BuyDone);
     if (rollsAgain)
         board_.DebugTXT("Дубль! Развлекайтесь дальше!");
     else
         state_.CurPlayer = 1;
     board_.DebugTXT("Выберите карту");
-    board_.ShowAll();
+    board_.ShowAll(state_);
 }
 
 void Turns::LBCartBankClick(int index)
@@ -178,18 +175,18 @@ void Turns::LBCartBankClick(int index)
     if (state_.BuyDone)
         return;
     const bool mayBuyKindThree = Test6(state_, HumanPlayer);
-    if (info.Kind == "3" && !mayBuyKindThree)
+    if (info.hasKind("3") && !mayBuyKindThree)
         return;
     if (index >= FirstGoalCard && state_.Owned(HumanPlayer, index) > 0)
         return;
 
     state_.BuyDone = true;
-    board_.ChangeCursorCard();
+    board_.ChangeCursorCard(state_.BuyDone);
     buy(HumanPlayer, index);
     if (ownsAllGoalCards(HumanPlayer))
         declareWinner("Игрок победил!");
     else
-        board_.ShowAll();
+        board_.ShowAll(state_);
 }
 
 }  // namespace dorvane

@@ -8,6 +8,9 @@
 
 namespace dorvane {
 
+// Copies of cards 10 to 19 that CurPlayer owns: the urge to roll two dice.
+int TestLevel2(const GameState& state);
+
 class Turns {
 public:
     Turns(GameState& state, Dice& dice, Income& income, Board& board)
@@ -20,9 +23,6 @@ public:
     void CMDRoll2Click();
     // The human clicks market card `index`: bought when every purchase test passes.
     void LBCartBankClick(int index);
-
-    // Copies of cards 10 to 19 that CurPlayer owns: the urge to roll two dice.
-    int TestLevel2() const;
 
 private:
     int chooseGoalCard() const;

@@ -287,11 +287,16 @@ public:
     int lastIndex() const { return first_ + static_cast<int>(elements_.size()) - 1; }
     int count() const { return static_cast<int>(elements_.size()); }
 
-    void add(Control& element)
+    void add(Control& element) { put(lastIndex() + 1, element); }
+    // Element `index` of the design's elements, which the design may stack out of index order.
+    void put(int index, Control& element)
     {
-        elements_.push_back(&element);
+        const auto slot = static_cast<std::size_t>(index - first_);
+        if (slot >= elements_.size())
+            elements_.resize(slot + 1, nullptr);
+        elements_[slot] = &element;
         if constexpr (std::is_base_of_v<WindowlessControl, Control>)
-            connectClick(lastIndex());
+            connectClick(index);
     }
 
     // The next index: a hidden copy of element 0, stacked in front of the array's last

@@ -36,11 +36,12 @@ QFont designFont(int pixels)
     return font;
 }
 
-// A widget or a windowless control.
+// A widget or a windowless control, put at `rect`.
 template <typename Control>
-void place(Control& control, const layout::Rect& rect)
+Control& placed(Control& control, const layout::Rect& rect)
 {
     control.setGeometry(rect.left, rect.top, rect.width, rect.height);
+    return control;
 }
 
 }  // namespace
@@ -75,25 +76,29 @@ void reportCurrentFault()
     }
 }
 
-Form1::Form1(UniformSource* source, QWidget* parent)
+Form1::Form1(UniformSource& draws, QWidget* parent)
     : QWidget(parent),
-      seededSource_(source ? nullptr : std::make_unique<SeededSource>()),
-      game(*this, source ? *source : *seededSource_),
       PCCub(builtInPicture(layout::DiceStripPicture), 1, layout::DiceStripColumns),
-      PCCards(builtInPicture(layout::CardStripPicture), 1, layout::CardStripColumns)
+      PCCards(builtInPicture(layout::CardStripPicture), 1, layout::CardStripColumns),
+      game_(*this, draws)
 {
     setWindowTitle(ProgramTitle);
     setFixedSize(layout::ClientWidth, layout::ClientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);  // the canvas covers the whole client area
     createControls();
 
-    connect(CMDAI, &QPushButton::clicked, this, &Form1::CMDAIClick);
-    connect(CMDRoll1, &QPushButton::clicked, this, &Form1::CMDRoll1Click);
-    connect(CMDRoll2, &QPushButton::clicked, this, &Form1::CMDRoll2Click);
-    LBCartBank.setClickHandler([this](int index) { LBCartBankClick(index); });
-    LBCash.setClickHandler([this](int index) { LBCashClick(index); });
+    connect(CMDAI, &QPushButton::clicked, this, [this] { guarded([this] { game_.CMDAIClick(); }); });
+    connect(CMDRoll1, &QPushButton::clicked, this, [this] { guarded([this] { game_.CMDRoll1Click(); }); });
+    connect(CMDRoll2, &QPushButton::clicked, this, [this] { guarded([this] { game_.CMDRoll2Click(); }); });
+    LBCartBank.setClickHandler([this](int index) { guarded([this, index] { game_.LBCartBankClick(index); }); });
+    LBCash.setClickHandler([this](int index) {
+        guarded([this, index] { game_.LBCashClick(index); });
+        if (pickLoop_ && game_.isPickAnswered())
+            pickLoop_->quit();
+    });
+    // HSc Change: the rows follow their bars.
     for (int p = 1; p <= PlayerCount; ++p)
-        connect(&HSc[p], &QScrollBar::valueChanged, this, &Form1::HScChange);
+        connect(&HSc[p], &QScrollBar::valueChanged, this, [this] { guarded([this] { ShowAll(game_.state()); }); });
 }
 
 // Creates the design controls back to front, so that each one stands in front of the
@@ -105,103 +110,89 @@ void Form1::createControls()
     canvas->setGeometry(0, 0, layout::ClientWidth, layout::ClientHeight);
     const QColor windowBack = palette().color(QPalette::Base);
     const QColor windowText = palette().color(QPalette::Text);
-
-    Shape2 = &canvas->add<ShapeControl>(windowBack, layout::DiceBoxCornerRadius);
-    place(*Shape2, layout::Shape2);
-    auto newBand = [&](int index) -> ShapeControl& {
-        auto& band = canvas->add<ShapeControl>(color(layout::BandColor));
-        place(band, layout::Shape1[static_cast<std::size_t>(index)]);
-        return band;
-    };
-    ShapeControl& band1 = newBand(1);
-    Shape1.add(newBand(0));
-    Shape1.add(band1);
-
-    std::array<LabelControl*, PlayerCount + 1> cash{};
-    auto newCash = [&](int p) {
-        auto* label = &canvas->add<LabelControl>();
-        place(*label, layout::LBCash[static_cast<std::size_t>(p - 1)]);
-        label->setFont(designFont(layout::CashFontPixels));
-        label->setCaption(QStringLiteral("0 $"));
-        label->setAlignment(Qt::AlignHCenter);
-        label->setWordWrap(false);  // "$ 123" stays on one line rather than lose its digits
-        label->setBackColor(color(layout::CashBackColor));
-        label->setTextColor(p == 1 ? color(layout::CurrentPlayerColor) : windowText);
-        cash[static_cast<std::size_t>(p)] = label;
-    };
-    newCash(4);
-    newCash(2);
-    newCash(3);
-
-    auto newImage = [&](const layout::Rect& rect) -> ImageControl& {
-        auto& image = canvas->add<ImageControl>();
-        place(image, rect);
-        return image;
-    };
-    auto newModel = [&](ControlArray<ImageControl>& array, const layout::Rect& rect) {
-        array.add(newImage(rect));
-        array[0].setVisible(false);
-    };
-    newModel(LBCartPl, layout::LBCartPl);
-    newModel(LBCartBank, layout::LBCartBank);
-    newModel(LBAi2, layout::LBAi2);
-    newModel(iCn, layout::iCn);
-    iCn[0].setPicture(builtInPicture(layout::MarkerPicture));
-    newCash(1);
-    newModel(LBAi1, layout::LBAi1);
-    newModel(LBAi3, layout::LBAi3);
-    for (int p = 1; p <= PlayerCount; ++p)
-        LBCash.add(*cash[static_cast<std::size_t>(p)]);
-
-    for (int i = 0; i < PlayerCount; ++i) {
-        auto& number = canvas->add<LabelControl>();
-        place(number, layout::Label1[static_cast<std::size_t>(i)]);
-        number.setFont(designFont(layout::RowNumberFontPixels));
-        number.setCaption(QString::number(i + 1));
-        number.setTextColor(color(layout::RowNumberColor));
-        Label1.add(number);
-    }
-
-    LBDebug = &canvas->add<LabelControl>();
-    place(*LBDebug, layout::LBDebug);
-    LBDebug->setFont(designFont(layout::LogFontPixels));
-    LBDebug->setCaption(QStringLiteral("Ход 1"));
-    LBDebug->setAlignment(Qt::AlignHCenter);
-    LBDebug->setBackColor(windowBack);
-    LBDebug->setTextColor(windowText);
-    LBDebug->setOpaque(true);
-
-    for (const layout::Rect& rect : layout::iCubic)
-        iCubic.add(newImage(rect));
-
-    // Buttons and scroll bars are the window's own children, over the whole canvas.
-    std::vector<std::pair<int, QWidget*>> tabOrder;
-    auto newButton = [&](const layout::Focusable& design, const char* caption) {
-        auto* button = new CommandButton(QString::fromUtf8(caption), this);
-        place(*button, design.place);
-        button->setFont(designFont(layout::ButtonFontPixels));
-        tabOrder.emplace_back(design.tab, button);
-        return button;
-    };
-    CMDRoll1 = newButton(layout::CMDRoll1, "Бросить куб");
-    CMDRoll2 = newButton(layout::CMDRoll2, "Бросить 2 куба");
-    CMDAI = newButton(layout::CMDAI, "Ai1");
-
     // The window owns the bars' look; a bar forgets a deleted style, so the order in which
     // the window's children go does not matter.
     auto* barStyle = new ScrollBarStyle(layout::ScrollArrowWidth, layout::ScrollThumbMinLength);
     barStyle->setParent(this);
-    std::array<ScrollBarControl*, PlayerCount + 1> bars{};
-    for (int p : {4, 1, 2, 3}) {
-        const layout::Focusable& design = layout::HSc[static_cast<std::size_t>(p - 1)];
-        auto* bar = new ScrollBarControl(this, *barStyle);
-        place(*bar, design.place);
-        bar->hide();
-        tabOrder.emplace_back(design.tab, bar);
-        bars[static_cast<std::size_t>(p)] = bar;
+
+    using Design = layout::DesignControl;
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+    const auto newFocusable = [&](const Design& design, QWidget* widget) {
+        placed(*widget, design.place);
+        tabOrder.emplace_back(design.tab, widget);
+    };
+    const auto newButton = [&](const Design& design, const char* caption) {
+        auto* button = new CommandButton(QString::fromUtf8(caption), this);
+        button->setFont(designFont(layout::ButtonFontPixels));
+        newFocusable(design, button);
+        return button;
+    };
+    const auto newLabel = [&](const Design& design, int fontPixels, const QString& caption) {
+        auto& label = placed(canvas->add<LabelControl>(), design.place);
+        label.setFont(designFont(fontPixels));
+        label.setCaption(caption);
+        return &label;
+    };
+    const auto newModel = [&](const Design& design, ControlArray<ImageControl>& array) -> ImageControl& {
+        array.add(placed(canvas->add<ImageControl>(), design.place));
+        array[0].setVisible(false);
+        return array[0];
+    };
+
+    const auto& designs = layout::DesignControls;
+    for (auto next = std::rbegin(designs); next != std::rend(designs); ++next) {
+        const Design& design = *next;
+        const int index = design.index;
+        switch (design.name) {
+        case layout::Name::HSc: {
+            auto* bar = new ScrollBarControl(this, *barStyle);
+            bar->hide();
+            newFocusable(design, bar);
+            HSc.put(index, *bar);
+            break;
+        }
+        case layout::Name::CMDAI: CMDAI = newButton(design, "Ai1"); break;
+        case layout::Name::CMDRoll2: CMDRoll2 = newButton(design, "Бросить 2 куба"); break;
+        case layout::Name::CMDRoll1: CMDRoll1 = newButton(design, "Бросить куб"); break;
+        case layout::Name::iCubic: iCubic.put(index, placed(canvas->add<ImageControl>(), design.place)); break;
+        case layout::Name::LBDebug:
+            LBDebug = newLabel(design, layout::LogFontPixels, QStringLiteral("Ход 1"));
+            LBDebug->setAlignment(Qt::AlignHCenter);
+            LBDebug->setBackColor(windowBack);
+            LBDebug->setTextColor(windowText);
+            LBDebug->setOpaque(true);
+            break;
+        case layout::Name::Label1: {
+            LabelControl* number = newLabel(design, layout::RowNumberFontPixels, QString::number(index + 1));
+            number->setTextColor(color(layout::RowNumberColor));
+            Label1.put(index, *number);
+            break;
+        }
+        case layout::Name::LBAi3: newModel(design, LBAi3); break;
+        case layout::Name::LBAi1: newModel(design, LBAi1); break;
+        case layout::Name::iCn:
+            newModel(design, iCn).setPicture(builtInPicture(layout::MarkerPicture));
+            break;
+        case layout::Name::LBAi2: newModel(design, LBAi2); break;
+        case layout::Name::LBCartBank: newModel(design, LBCartBank); break;
+        case layout::Name::LBCartPl: newModel(design, LBCartPl); break;
+        case layout::Name::LBCash: {
+            LabelControl* cash = newLabel(design, layout::CashFontPixels, QStringLiteral("0 $"));
+            cash->setAlignment(Qt::AlignHCenter);
+            cash->setWordWrap(false);  // "$ 123" stays on one line rather than lose its digits
+            cash->setBackColor(color(layout::CashBackColor));
+            cash->setTextColor(index == 1 ? color(layout::CurrentPlayerColor) : windowText);
+            LBCash.put(index, *cash);
+            break;
+        }
+        case layout::Name::Shape1:
+            Shape1.put(index, placed(canvas->add<ShapeControl>(color(layout::BandColor)), design.place));
+            break;
+        case layout::Name::Shape2:
+            Shape2 = &placed(canvas->add<ShapeControl>(windowBack, layout::DiceBoxCornerRadius), design.place);
+            break;
+        }
     }
-    for (int p = 1; p <= PlayerCount; ++p)
-        HSc.add(*bars[static_cast<std::size_t>(p)]);
 
     std::sort(tabOrder.begin(), tabOrder.end());
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
@@ -210,13 +201,11 @@ void Form1::createControls()
 
 void Form1::Load(const QString& programFolder)
 {
-    game.Load(
-        programFolder.toStdString(),
-        [this] {
-            if (seededSource_)
-                seededSource_->reseed(seedFromTimeOfDay(secondsSinceMidnight()));
-        },
-        [this] { BuildBoard(); });
+    game_.seed(secondsSinceMidnight());
+    const Catalogue cards = loadCatalogue(programFolder.toStdString());
+    BuildBoard();
+    game_.setUpNewGame(cards);
+    ShowAll(game_.state());
 }
 
 void Form1::BuildBoard()
@@ -281,9 +270,8 @@ void Form1::placeMarkers(const ImageControl& picture, int count, int& markerNo)
     }
 }
 
-void Form1::ShowAll()
+void Form1::ShowAll(const GameState& state)
 {
-    const GameState& state = game.state;
     std::array<int, PlayerCount + 1> RowPos{};  // pictures placed per player, from index 1
     int MarkerNo = 0;
 
@@ -363,12 +351,12 @@ void Form1::DebugTXT(const std::string& mess)
     LBDebug->setCaption(LBDebug->caption() + QStringLiteral("\r\n") + QString::fromStdString(mess));
 }
 
-void Form1::ReplaceLog(const std::string& text)
+void Form1::replaceLog(const std::string& text)
 {
     LBDebug->setCaption(QString::fromStdString(text));
 }
 
-void Form1::ShowDice(int first, std::optional<int> second)
+void Form1::showDice(int first, std::optional<int> second)
 {
     iCubic[1].setPicture(PCCub.CellPicture(first - 1));
     if (second) {
@@ -379,14 +367,14 @@ void Form1::ShowDice(int first, std::optional<int> second)
     }
 }
 
-void Form1::ChangeCursorCard()
+void Form1::ChangeCursorCard(bool BuyDone)
 {
-    const Qt::CursorShape shape = game.state.BuyDone ? Qt::ArrowCursor : Qt::CrossCursor;
+    const Qt::CursorShape shape = BuyDone ? Qt::ArrowCursor : Qt::CrossCursor;
     for (int c = 1; c <= CardCount; ++c)
         LBCartBank[c].setPointer(shape);
 }
 
-bool Form1::WaitForPick()
+void Form1::waitForPick()
 {
     constexpr int choices = HumanPlayer - 1;  // the computer players' labels
     for (int p = 1; p <= choices; ++p)
@@ -394,7 +382,7 @@ bool Form1::WaitForPick()
     for (int p = 1; p <= choices; ++p)
         LBCash[p].setPointer(Qt::CrossCursor);
 
-    // Ended by the click on a computer player's label, or by closing the window.
+    // Ended by the click that answers the pick, or by the end of the program.
     QEventLoop loop;
     pickLoop_ = &loop;
     loop.exec();
@@ -404,17 +392,16 @@ bool Form1::WaitForPick()
         LBCash[p].setOpaque(false);
     for (int p = 1; p <= choices; ++p)
         LBCash[p].setPointer(Qt::ArrowCursor);
-    return game.state.PickedPlayer != HumanPlayer;
 }
 
-void Form1::AnnounceWin(const std::string& message)
+void Form1::announceWin(const std::string& message)
 {
     QMessageBox box(QMessageBox::NoIcon, ProgramTitle, QString::fromStdString(message),
                     QMessageBox::Ok, this);
     box.exec();
 }
 
-void Form1::EndProgram()
+void Form1::endProgram()
 {
     endProgramWith(0);
 }
@@ -449,44 +436,6 @@ void Form1::guarded(Call&& call)
         reportCurrentFault();
         endProgramWith(1);
     }
-}
-
-// While the pick waits, a roll, a computer turn or a purchase would run inside it:
-// such clicks are dropped.
-void Form1::CMDAIClick()
-{
-    if (!isWaitingForPick())
-        guarded([this] { game.turns.CMDAIClick(); });
-}
-
-void Form1::CMDRoll1Click()
-{
-    if (!isWaitingForPick())
-        guarded([this] { game.turns.CMDRoll1Click(); });
-}
-
-void Form1::CMDRoll2Click()
-{
-    if (!isWaitingForPick())
-        guarded([this] { game.turns.CMDRoll2Click(); });
-}
-
-void Form1::LBCartBankClick(int index)
-{
-    if (!isWaitingForPick())
-        guarded([this, index] { game.turns.LBCartBankClick(index); });
-}
-
-void Form1::LBCashClick(int index)
-{
-    guarded([this, index] { game.income.LBCashClick(index); });
-    if (pickLoop_ && game.state.PickedPlayer != HumanPlayer)
-        pickLoop_->quit();
-}
-
-void Form1::HScChange()
-{
-    guarded([this] { ShowAll(); });
 }
 
 }  // namespace dorvane

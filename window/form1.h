@@ -12,7 +12,6 @@
 #include <QWidget>
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -30,31 +29,26 @@ void reportCurrentFault();
 class Form1 : public QWidget, public Board {
     Q_OBJECT
 
-    // Declared first so that the game can take it: the game's own generator, unless the
-    // constructor was given a source.
-    std::unique_ptr<SeededSource> seededSource_;
-
 public:
-    // `source` (for tests) must outlive the window; without one the game seeds its own.
-    explicit Form1(UniformSource* source = nullptr, QWidget* parent = nullptr);
+    // `draws` is the game's one generator, seeded by Load; it must outlive the window.
+    explicit Form1(UniformSource& draws, QWidget* parent = nullptr);
 
     // The start-up of a new game with the catalogue in `programFolder`. Throws FatalError
     // when it fails; the window must not be shown then.
     void Load(const QString& programFolder);
     void BuildBoard();
 
-    void ShowAll() override;
+    void ShowAll(const GameState& state) override;
     void DebugTXT(const std::string& mess) override;
-    void ReplaceLog(const std::string& text) override;
-    void ShowDice(int first, std::optional<int> second) override;
-    void ChangeCursorCard() override;
-    bool WaitForPick() override;
-    void AnnounceWin(const std::string& message) override;
-    void EndProgram() override;
+    void replaceLog(const std::string& text) override;
+    void showDice(int first, std::optional<int> second) override;
+    void ChangeCursorCard(bool BuyDone) override;
+    void waitForPick() override;
+    void announceWin(const std::string& message) override;
+    void endProgram() override;
 
-    bool isWaitingForPick() const { return pickLoop_ != nullptr; }
-
-    Game game;
+    // The game this window plays, for tests and benchmarks to set up a position and read it.
+    Game& game() { return game_; }
 
     // The design's controls and picture strips, by their design names.
     PictureStrip PCCub;
@@ -87,12 +81,6 @@ protected:
 private:
     void createControls();
 
-    void CMDAIClick();
-    void CMDRoll1Click();
-    void CMDRoll2Click();
-    void LBCartBankClick(int index);
-    void LBCashClick(int index);
-    void HScChange();
     // Runs a call into the rules; a fault or the program closing ends the program.
     template <typename Call>
     void guarded(Call&& call);
@@ -102,6 +90,7 @@ private:
     void placeMarkers(const ImageControl& picture, int count, int& markerNo);
     const QString& remainingTip(int count);
 
+    Game game_;
     std::array<QString, 256> remainingTips_;  // "Осталось: n", made once per n
     QEventLoop* pickLoop_ = nullptr;          // the wait for the human's pick, while it runs
     bool ended_ = false;                      // programEnded was emitted

@@ -9,7 +9,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // Whatever escapes, out of memory included, ends with a message and status 1.
     try {
-        dorvane::Form1 form;
+        dorvane::SeededSource generator;  // the game's one generator; Load seeds it from the clock
+        dorvane::Form1 form(generator);
         QObject::connect(&form, &dorvane::Form1::programEnded, &QCoreApplication::exit);
         form.Load(QCoreApplication::applicationDirPath());
         form.show();

@@ -14,8 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Both decimal separators that a user's regional settings may give.
     for (const char separator : {'.', ','}) {
         try {
-            dorvane::Table1<dorvane::CardInfo, dorvane::CatalogueSize> cards{"Cards", "card"};
-            dorvane::FillCards(rows, cards, dorvane::CatalogueFileName, separator);
+            (void)dorvane::fillCards(rows, dorvane::CatalogueFileName, separator);
         } catch (const dorvane::FatalError&) {
             // A malformed catalogue is refused with a message: the expected outcome.
         }

@@ -41,7 +41,8 @@ std::vector<int> markerLevels(const Form1& form, const ImageControl& picture)
 
 TEST(BuildBoard, laysOutTheMarketGridAndHidesTheRowPicturesUntilTheRedraw)
 {
-    Form1 form;
+    SeededSource draws;
+    Form1 form(draws);
     form.BuildBoard();
 
     EXPECT_EQ(form.iCn.lastIndex(), 228);
@@ -130,7 +131,7 @@ TEST(Scrolling, movesTheRowAndTheHumanRowHoldsElevenPlaces)
     for (const Case& test : cases) {
         Window f;
         f.ownFirst(test.player, test.types, 2);
-        f.form.ShowAll();
+        f.redraw();
         ScrollBarControl& bar = f.form.HSc[test.player];
         for (int step = 0; step < test.steps; ++step)
             bar.setValue(bar.value() + 1);  // each Change redraws
@@ -172,7 +173,7 @@ TEST_F(Redraw, stackMarkersStandOneAboveAnotherForEachFurtherCopy)
         state().BankLeft.set(5, test.stock);
         own(HumanPlayer, {{5, test.copies}});
         own(2, {{5, test.copies}});
-        form.ShowAll();
+        redraw();
         EXPECT_EQ(form.LBCartBank[5].toolTip(), QStringLiteral("Осталось: %1").arg(test.stock));
         EXPECT_EQ(markerLevels(form, form.LBCartBank[5]), test.marketLevels);
         EXPECT_EQ(markerLevels(form, form.LBCartPl[5]), test.rowLevels);
@@ -181,7 +182,7 @@ TEST_F(Redraw, stackMarkersStandOneAboveAnotherForEachFurtherCopy)
         EXPECT_EQ(shownMarkers(), expected) << "a bar placed by an earlier redraw is hidden again";
     }
     state().BankLeft.set(5, 0);
-    form.ShowAll();
+    redraw();
     EXPECT_TRUE(form.LBCartBank[5].isHidden()) << "sold out";
     EXPECT_TRUE(markerLevels(form, form.LBCartBank[5]).empty());
 }
@@ -189,23 +190,23 @@ TEST_F(Redraw, stackMarkersStandOneAboveAnotherForEachFurtherCopy)
 TEST_F(MarketPointer, followsTheMarketOnEveryPictureShownOrNot)
 {
     state().BankLeft.set(7, 0);
-    form.ShowAll();
+    redraw();
     openMarket();
-    form.ShowAll();
+    redraw();
     for (int c = 1; c <= CardCount; ++c)
         EXPECT_EQ(form.LBCartBank[c].pointer(), Qt::CrossCursor) << "card " << c;
     EXPECT_TRUE(form.LBCartBank[7].isHidden());
     EXPECT_EQ(form.LBCartBank[0].pointer(), Qt::ArrowCursor) << "the model is left alone";
 
     state().BuyDone = true;
-    form.ChangeCursorCard();
+    form.ChangeCursorCard(state().BuyDone);
     for (int c = 1; c <= CardCount; ++c)
         EXPECT_EQ(form.LBCartBank[c].pointer(), Qt::ArrowCursor) << "card " << c;
 }
 
 TEST_F(Log, keepsItsLinesInOrderAndItsSize)
 {
-    form.ReplaceLog("Ход 7\r\n-------\r\n");
+    form.replaceLog("Ход 7\r\n-------\r\n");
     form.DebugTXT("1: +$1");
     form.DebugTXT("");
     form.DebugTXT("2: +Пасека");
@@ -225,11 +226,11 @@ TEST_F(Redraw, buttonsAndCashColoursFollowThePlayerToMove)
     EXPECT_EQ(form.CMDAI->text(), QStringLiteral("Ход AI 4"));
 
     state().Owned.set(HumanPlayer, 16, 1);
-    form.ShowAll();
+    redraw();
     EXPECT_FALSE(form.CMDRoll2->isHidden());
 
     state().CurPlayer = 2;
-    form.ShowAll();
+    redraw();
     EXPECT_TRUE(form.CMDRoll1->isHidden());
     EXPECT_TRUE(form.CMDRoll2->isHidden());
     EXPECT_FALSE(form.CMDAI->isHidden());
@@ -252,11 +253,14 @@ TEST_F(Focus, runsFromTheRollButtonsToTheScrollBars)
     EXPECT_EQ(chain, expected);
 }
 
-TEST(StartUp, withoutACatalogueFailsBeforeTheWindowShows)
+TEST(StartUp, withoutACatalogueFailsBeforeTheBoardIsBuilt)
 {
     QTemporaryDir empty;
-    Form1 form;
+    SeededSource draws;
+    Form1 form(draws);
     EXPECT_THROW(form.Load(empty.path()), FatalError);
+    EXPECT_EQ(form.iCn.lastIndex(), 0) << "no marker made";
+    EXPECT_EQ(form.LBCartBank.lastIndex(), 0) << "no market picture made";
 }
 
 TEST(StartUp, seedsTheWindowsOwnGeneratorFromTheClock)
@@ -267,9 +271,11 @@ TEST(StartUp, seedsTheWindowsOwnGeneratorFromTheClock)
     for (int run = 1; run <= 2; ++run) {
         QTemporaryDir folder;
         testing::writeCatalogue(folder, testing::shippedCatalogue());
-        Form1 form;
+        SeededSource generator;
+        Form1 form(generator);
         form.Load(folder.path());
-        EXPECT_NE(testing::firstDraws(form.game.dice), unseededGame) << "start " << run << " plays the unseeded game";
+        Dice dice(generator);
+        EXPECT_NE(testing::firstDraws(dice), unseededGame) << "start " << run << " plays the unseeded game";
     }
 }
 
@@ -302,12 +308,12 @@ TEST_F(Redraw, anUnchangedRedrawMovesShowsAndRepaintsNothing)
     for (int p = 1; p <= PlayerCount; ++p)
         ownFirst(p, 12 + p % 2, 1 + p);
     show();
-    form.ShowAll();
+    redraw();
     QApplication::processEvents();
 
     WindowWork work;
     qApp->installEventFilter(&work);
-    form.ShowAll();
+    redraw();
     QApplication::processEvents();
     qApp->removeEventFilter(&work);
     EXPECT_EQ(work.count, 0);
@@ -315,7 +321,7 @@ TEST_F(Redraw, anUnchangedRedrawMovesShowsAndRepaintsNothing)
     // The same watch sees a real change.
     qApp->installEventFilter(&work);
     state().Cash.set(3, 9);
-    form.ShowAll();
+    redraw();
     QApplication::processEvents();
     qApp->removeEventFilter(&work);
     EXPECT_GT(work.count, 0);
@@ -324,7 +330,7 @@ TEST_F(Redraw, anUnchangedRedrawMovesShowsAndRepaintsNothing)
 TEST_F(MarketPointer, andTooltipsComeFromTheTopmostShownControlUnderTheMouse)
 {
     state().BankLeft.set(7, 0);
-    form.ShowAll();
+    redraw();
     openMarket();
     show();
     Canvas& canvas = form.LBCartBank[1].canvas();
@@ -382,7 +388,7 @@ TEST_F(Screen, aChangedPictureRepaintsOnlyItsOldAndNewPlaces)
         QRegion repainted;
     } cases[] = {
         {"a move", [&] { card.setPlace(300, 300); }, QRegion(before) + QRect(300, 300, 100, 153)},
-        {"a new die", [&] { form.ShowDice(4, 2); }, QRegion(form.iCubic[1].geometry()) + form.iCubic[2].geometry()},
+        {"a new die", [&] { form.showDice(4, 2); }, QRegion(form.iCubic[1].geometry()) + form.iCubic[2].geometry()},
         {"a hidden marker moved", [&] { form.iCn[200].setPlace(10, 10); }, QRegion()},
         {"the same place again", [&] { card.setPlace(300, 300); }, QRegion()},
     };
@@ -429,7 +435,7 @@ TEST_F(Screen, showsBackgroundBandsCardFacesMarkersAndLog)
 TEST_F(Screen, computerRowCardsStandInFrontOfTheRowNumber)
 {
     ownFirst(1, 13);
-    form.ShowAll();
+    redraw();
     show();
     const QImage window = form.grab().toImage();
     const QImage cards(layout::CardStripPicture);

@@ -97,7 +97,7 @@ TEST(Purchase, thatFailsATestChangesNothing)
         if (test.open)
             w.openMarket();
         test.setUp(w.state());
-        w.form.ShowAll();
+        w.redraw();
         w.show();
         const QString log = w.form.LBDebug->caption();
         const int cash = w.state().Cash[HumanPlayer];
@@ -132,7 +132,7 @@ TEST(Purchase, takesTheClickOfTheShownPictureUnderBothPressAndRelease)
         if (!test.bought && test.pressedCard == test.releasedCard)
             w.state().BankLeft.set(2, 0);
         w.openMarket();
-        w.form.ShowAll();
+        w.redraw();
         w.show();
         Canvas& canvas = w.form.LBCartBank[2].canvas();
         QTest::mousePress(&canvas, Qt::LeftButton, {}, w.form.LBCartBank[test.pressedCard].geometry().center());
@@ -179,7 +179,7 @@ TEST_F(Play, winningPurchaseShowsTheMessageAndEndsTheProgram)
     own(HumanPlayer, {{1, 1}, {3, 1}, {16, 1}, {17, 1}, {18, 1}});
     state().Cash.set(HumanPlayer, 26);
     openMarket();
-    form.ShowAll();
+    redraw();
     show();
     QSignalSpy ended(&form, &Form1::programEnded);
 
@@ -236,7 +236,7 @@ struct PickTest : testing::WindowTest {
 TEST_F(PickTest, waitsForAComputerPlayersLabelAndIgnoresRollsMeanwhile)
 {
     ownFirst(1, 11);  // so that player 1's row can be scrolled during the wait
-    form.ShowAll();
+    redraw();
     struct {
         bool waiting = false;
         QString lastLine;
@@ -247,7 +247,7 @@ TEST_F(PickTest, waitsForAComputerPlayersLabelAndIgnoresRollsMeanwhile)
         bool markedAfterScroll = false;
     } seen;
     rollAndPick([&] {
-        seen.waiting = form.isWaitingForPick();
+        seen.waiting = form.game().isPickWaiting();
         seen.lastLine = logLines().last();
         seen.choicesMarked = true;
         for (int p = 1; p <= 3; ++p)
@@ -255,7 +255,7 @@ TEST_F(PickTest, waitsForAComputerPlayersLabelAndIgnoresRollsMeanwhile)
         seen.ownLabelUnchanged = !form.LBCash[4].isOpaque() && !showsCrosshair(form.LBCash[4]);
 
         click(form.LBCash[4]);
-        seen.waitingAfterOwnLabel = form.isWaitingForPick() && state().PickedPlayer == 4;
+        seen.waitingAfterOwnLabel = form.game().isPickWaiting() && state().PickedPlayer == 4;
         click(*form.CMDRoll1);
         seen.rollIgnored = source.values.size() == 1 && logLines().last() == seen.lastLine;
         form.HSc[1].setValue(1);
@@ -272,7 +272,7 @@ TEST_F(PickTest, waitsForAComputerPlayersLabelAndIgnoresRollsMeanwhile)
     EXPECT_TRUE(seen.rollIgnored);
     EXPECT_TRUE(seen.markedAfterScroll);
 
-    EXPECT_FALSE(form.isWaitingForPick());
+    EXPECT_FALSE(form.game().isPickWaiting());
     EXPECT_EQ(logLines().mid(logLines().size() - 6),
               (QStringList{"Выберете игрока с которого можно взять 5$", "3-> 4= $ 1",
                            "1-> 4= $ 2", "2-> 4= $ 2", "3-> 4= $ 2", "Выберите карту"}))
@@ -301,7 +301,7 @@ TEST_F(PickTest, closingTheWindowEndsTheProgramWithoutFinishingTheRoll)
 TEST_F(PickTest, aFaultInARedrawDuringTheWaitEndsTheProgramWithStatus1)
 {
     ownFirst(1, 11);  // so that player 1's row can be scrolled during the wait
-    form.ShowAll();
+    redraw();
     QSignalSpy ended(&form, &Form1::programEnded);
     std::ostringstream errors;
     std::streambuf* const standardError = std::cerr.rdbuf(errors.rdbuf());
@@ -315,7 +315,7 @@ TEST_F(PickTest, aFaultInARedrawDuringTheWaitEndsTheProgramWithStatus1)
     ASSERT_EQ(ended.count(), 1);
     EXPECT_EQ(ended.at(0).at(0).toInt(), 1);
     EXPECT_NE(errors.str().find("iCn: no element"), std::string::npos) << errors.str();
-    EXPECT_FALSE(form.isWaitingForPick());
+    EXPECT_FALSE(form.game().isPickWaiting());
     EXPECT_EQ(logLines().last(), QStringLiteral("Выберете игрока с которого можно взять 5$"));
     EXPECT_TRUE(state().BuyDone) << "the roll did not go on";
 }
@@ -332,7 +332,7 @@ TEST(Fault, ofAnyKindEndsTheProgramWithStatus1AndAOneLineMessage)
              w.state().Cards.at(5).Kind = "x\n";
              w.source.draw(1, 3).die(4).draw(10, 10).draw(5, 9);  // player 1 draws card 5
          },
-         "Dorvane: cards.csv: card 5 has the kind \"x\\x0A\", which is not a number\n"},
+         "Dorvane: cards.csv, card 5: the kind \"x\\x0A\" is not a number\n"},
         {"any other exception",
          [](Window&) {},  // the scripted draws run out at once
          "Dorvane: cards.csv: the game stopped on an unexpected fault "

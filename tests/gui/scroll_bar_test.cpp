@@ -141,7 +141,7 @@ TEST(ScrollBarMouse, clicksOnArrowsOrTrackStepByOneAndAReleasedThumbSetsTheValue
         SCOPED_TRACE(test.what);
         Window w;
         w.ownFirst(test.player, test.types);
-        w.form.ShowAll();
+        w.redraw();
         w.show();
         ScrollBarControl& bar = w.form.HSc[test.player];
         const auto& row = test.player == HumanPlayer ? w.form.LBCartPl : w.form.LBAi2;
@@ -159,7 +159,7 @@ TEST(ScrollBarMouse, clicksOnArrowsOrTrackStepByOneAndAReleasedThumbSetsTheValue
 TEST_F(ScrollBarParts, showArrowsAtBothEndsAndAThumbWhosePlaceIsTheValue)
 {
     ownFirst(1, 14);  // maximum 4
-    form.ShowAll();
+    redraw();
     show();
     ScrollBarControl& bar = form.HSc[1];
     ASSERT_EQ(bar.geometry(), QRect(1172, 368, 53, 25));

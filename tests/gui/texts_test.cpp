@@ -69,7 +69,7 @@ TEST_F(DesignTexts, widestThreeDigitCashFitsEveryCashLabel)
 
     // And on screen: "$ 999" leaves the label's outer columns empty.
     state().Cash.set(2, 999);
-    form.ShowAll();
+    redraw();
     show();
     const QImage window = form.grab().toImage();
     const QRect label = form.LBCash[2].geometry();
@@ -101,7 +101,7 @@ TEST_F(DesignTexts, rowNumbersAndButtonCaptionsFitTheirControls)
 
 TEST_F(LogLabel, showsTheNewestLinesCentredWhenTheRoundOutgrowsIt)
 {
-    form.ReplaceLog("Ход 7\r\n-------\r\n");
+    form.replaceLog("Ход 7\r\n-------\r\n");
     for (int i = 0; i < 60; ++i)
         form.DebugTXT("");
     form.DebugTXT("4: +Мебельная мастерская");  // two lines in the label
@@ -147,7 +147,7 @@ TEST_F(LogLabel, showsTheNewestLinesCentredWhenTheRoundOutgrowsIt)
 
 TEST_F(LogLabel, showsAShortRoundFromTheTop)
 {
-    form.ReplaceLog("Ход 2\r\n-------\r\n");
+    form.replaceLog("Ход 2\r\n-------\r\n");
     form.DebugTXT("1: +$1");
     const QStringList shown = form.LBDebug->shownLines();
     EXPECT_EQ(shown, (QStringList{"Ход 2", "-------", "", "1: +$1"}));

@@ -62,15 +62,16 @@ struct Window {
     void humanToRoll()
     {
         state().CurPlayer = HumanPlayer;
-        form.ShowAll();
+        redraw();
     }
     void openMarket()
     {
         state().BuyDone = false;
-        form.ChangeCursorCard();
+        form.ChangeCursorCard(state().BuyDone);
     }
 
-    GameState& state() { return form.game.state; }
+    GameState& state() { return form.game().positionForTests(); }
+    void redraw() { form.ShowAll(form.game().state()); }
     QStringList logLines() const { return form.LBDebug->caption().split(QStringLiteral("\r\n")); }
     int shownMarkers() const
     {
@@ -82,7 +83,7 @@ struct Window {
 
     QTemporaryDir folder;
     ScriptedSource source;
-    Form1 form{&source};
+    Form1 form{source};
 };
 
 struct WindowTest : ::testing::Test, Window {};

@@ -1,4 +1,5 @@
 // The headless driver: its policy, its invariant checks, and a trace that replays on its own.
+#include "catalogue.h"
 #include "fake_board.h"
 #include "sim_driver.h"
 
@@ -10,14 +11,13 @@
 namespace dorvane {
 namespace {
 
-using sim::Catalogue;
 using sim::Driver;
 using testing::RecordingBoard;
 using testing::ScriptedSource;
 
 const Catalogue& shippedCards()
 {
-    static const Catalogue cards = sim::loadCatalogue(DORVANE_RESOURCES "/cards.csv");
+    static const Catalogue cards = loadCatalogue(DORVANE_RESOURCES);
     return cards;
 }
 
@@ -97,13 +97,10 @@ TEST_P(TracedGame, replaysFromItsDrawsAndActionsToTheSameLogAndStates)
             picks.push_back(first);
     }
     Game game(board, source);
-    game.state.Cards = shippedCards();
-    game.state.TurnNo = 1;
-    SetUpNewGame(game.state);
+    game.setUpNewGame(shippedCards());
     board.onPick = [&] {
-        game.income.LBCashClick(picks.front());
+        game.LBCashClick(picks.front());
         picks.pop_front();
-        return true;
     };
 
     std::vector<std::string> expectedLog;
@@ -112,14 +109,14 @@ TEST_P(TracedGame, replaysFromItsDrawsAndActionsToTheSameLogAndStates)
         const std::string word = firstWord(line);
         const std::string rest = afterFirstWord(line);
         if (word == "ai") {
-            ASSERT_EQ(game.state.CurPlayer, std::stoi(rest)) << line;
-            game.turns.CMDAIClick();
+            ASSERT_EQ(game.state().CurPlayer, std::stoi(rest)) << line;
+            game.CMDAIClick();
         } else if (word == "roll1") {
-            game.turns.CMDRoll1Click();
+            game.CMDRoll1Click();
         } else if (word == "roll2") {
-            game.turns.CMDRoll2Click();
+            game.CMDRoll2Click();
         } else if (word == "click") {
-            game.turns.LBCartBankClick(std::stoi(rest));
+            game.LBCartBankClick(std::stoi(rest));
         } else if (word == "header") {
             expectedLog.push_back("header Ход " + rest + "\r\n-------\r\n");
         } else if (word == "log") {
@@ -132,7 +129,7 @@ TEST_P(TracedGame, replaysFromItsDrawsAndActionsToTheSameLogAndStates)
                     log.push_back(board.events[logged]);
             }
             ASSERT_EQ(log, expectedLog) << "before " << line;
-            ASSERT_EQ(stateNumbers(game.state), stateNumbers(line));
+            ASSERT_EQ(stateNumbers(game.state()), stateNumbers(line));
             expectedLog.clear();
         }
     }
@@ -142,7 +139,7 @@ TEST_P(TracedGame, replaysFromItsDrawsAndActionsToTheSameLogAndStates)
     const int winner = std::stoi(afterFirstWord(trace.back()));
     ASSERT_EQ(firstWord(trace.back()), "win");
     for (int c = FirstGoalCard; c <= LastGoalCard; ++c)
-        EXPECT_EQ(game.state.Owned(winner, c), 1);
+        EXPECT_EQ(game.state().Owned(winner, c), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TracedGame, ::testing::Values(1u, 207u));
@@ -156,14 +153,14 @@ TEST(TracedGame, isTheSameForTheSameSeed)
 struct HumanTurn {
     HumanTurn()
     {
-        driver.game().state.CurPlayer = HumanPlayer;
-        driver.game().state.Cash.set(HumanPlayer, 19);
+        driver.game().positionForTests().CurPlayer = HumanPlayer;
+        driver.game().positionForTests().Cash.set(HumanPlayer, 19);
     }
     // A copy from the market, so that the invariants still hold.
     void give(int card)
     {
-        driver.game().state.Owned.add(HumanPlayer, card, 1);
-        driver.game().state.BankLeft.add(card, -1);
+        driver.game().positionForTests().Owned.add(HumanPlayer, card, 1);
+        driver.game().positionForTests().BankLeft.add(card, -1);
     }
     std::vector<std::string> linesBesidesStates() const
     {
@@ -189,14 +186,14 @@ TEST(HumanPolicy, rollsTwoDiceWithCard16AndClicksDownFrom19UntilABuy)
     EXPECT_EQ(turn.linesBesidesStates(), (std::vector<std::string>{
         "roll2", "draw 6 2", "draw 6 5", "log Выберите карту",
         "click 19", "click 18", "click 17", "log 4: +Ратуша"}));
-    EXPECT_TRUE(turn.driver.game().state.BuyDone);
+    EXPECT_TRUE(turn.driver.game().state().BuyDone);
     EXPECT_TRUE(turn.driver.result().breaks.empty());
 }
 
 TEST(HumanPolicy, rollsOneDieWithoutCard16AndClicksEveryCardWhenNoneCanBeBought)
 {
     HumanTurn turn;
-    turn.driver.game().state.Cash.set(HumanPlayer, 0);
+    turn.driver.game().positionForTests().Cash.set(HumanPlayer, 0);
     turn.source.die(4);
     ASSERT_TRUE(turn.driver.step());
     const std::vector<std::string> actions = turn.linesBesidesStates();
@@ -221,7 +218,7 @@ class HumanPick : public ::testing::TestWithParam<PickCase> {};
 TEST_P(HumanPick, answersWithTheRichestComputerPlayerTheLowestOnATie)
 {
     HumanTurn turn;
-    GameState& state = turn.driver.game().state;
+    GameState& state = turn.driver.game().positionForTests();
     turn.give(8);
     for (int p = 1; p < HumanPlayer; ++p)
         state.Cash.set(p, GetParam().computerCash[static_cast<std::size_t>(p - 1)]);
@@ -252,7 +249,7 @@ class Invariants : public ::testing::TestWithParam<BreakCase> {};
 TEST_P(Invariants, nameWhatIsBroken)
 {
     GameState state;
-    SetUpNewGame(state);
+    setUpNewGame(state, shippedCards());
     ASSERT_TRUE(sim::invariantBreaks(state).empty());
     GetParam().breakIt(state);
     const std::vector<std::string> breaks = sim::invariantBreaks(state);

@@ -54,11 +54,9 @@ public:
     std::string folder() const { return path_.string(); }
     std::string file() const { return (path_ / CatalogueFileName).string(); }
 
-    Table1<CardInfo, CatalogueSize> load(char separator = '.') const
+    Catalogue load(char separator = '.') const
     {
-        Table1<CardInfo, CatalogueSize> cards{"Cards"};
-        FillCards(ReadCSV(folder(), CatalogueFileName), cards, file(), separator);
-        return cards;
+        return fillCards(ReadCSV(folder(), CatalogueFileName), file(), separator);
     }
 
 private:
@@ -67,8 +65,7 @@ private:
 
 TEST(Catalogue, shippedFileFillsNineteenCardsFromWindows1251)
 {
-    Table1<CardInfo, CatalogueSize> cards{"Cards"};
-    LoadCatalogue(cards, DORVANE_RESOURCES);
+    const Catalogue cards = loadCatalogue(DORVANE_RESOURCES);
     EXPECT_EQ(cards[1].Name, "Огород");
     for (int c = 1; c <= 19; ++c)
         EXPECT_FALSE(cards[c].Name.empty()) << c;
@@ -216,9 +213,8 @@ TEST(Catalogue, readingStopsAtTheTwentySecondLineOfAHugeFile)
     EXPECT_TRUE(rows[21].empty()) << "the 22nd line is fatal whatever it holds: not read";
     EXPECT_LE(source.given, 22 * line.size() + TextLineReader::ChunkSize);
 
-    Table1<CardInfo, CatalogueSize> cards{"Cards"};
     try {
-        FillCards(rows, cards, "endless", '.');
+        fillCards(rows, "endless", '.');
         ADD_FAILURE() << "no error";
     } catch (const FatalError& error) {
         EXPECT_EQ(error.message(), "endless, line 22: more than 20 card lines");
@@ -279,9 +275,8 @@ TEST(Catalogue, everyFatalFaultNamesTheFileAndLine)
 TEST(Catalogue, missingFileStopsTheStartUp)
 {
     CatalogueFolder folder;
-    Table1<CardInfo, CatalogueSize> cards{"Cards"};
     try {
-        LoadCatalogue(cards, folder.folder());
+        loadCatalogue(folder.folder());
         ADD_FAILURE() << "no error";
     } catch (const FatalError& error) {
         EXPECT_NE(error.message().find(folder.file() + ": cannot open"), std::string::npos)

@@ -9,7 +9,7 @@
 namespace dorvane {
 namespace {
 
-using testing::RulesFixture;
+using testing::IncomeFixture;
 using testing::ScriptedSource;
 
 const float LargestBelowOne = std::nextafter(1.0f, 0.0f);
@@ -81,15 +81,15 @@ TEST(Dice, theSeedKeepsTheTimeOfDayToTheLastBitOfItsFloat)
 
 TEST(Rules, test6IsFalseOnlyForOwnersOfCards7To9)
 {
-    RulesFixture f;
+    IncomeFixture f;
     for (int p = 1; p <= 4; ++p)
-        EXPECT_TRUE(Test6(f.game.state, p));
+        EXPECT_TRUE(Test6(f.state(), p));
     for (int c : {7, 8, 9}) {
-        RulesFixture g;
+        IncomeFixture g;
         g.own(2, c, 1);
         g.own(3, 10, 5);
-        EXPECT_FALSE(Test6(g.game.state, 2)) << "card " << c;
-        EXPECT_TRUE(Test6(g.game.state, 3));
+        EXPECT_FALSE(Test6(g.state(), 2)) << "card " << c;
+        EXPECT_TRUE(Test6(g.state(), 3));
     }
 }
 
@@ -105,14 +105,14 @@ TEST(Rules, takeMoneyCapsAtTheCashAndRoundsHalvesToEven)
         {2, 2.5, 2}, {0, 4, 0}, {0, 0.5, 0}, {3, -2, -2}, {3, 0, 0},
     };
     for (const Case& c : cases) {
-        RulesFixture f;
-        f.game.state.Cash.set(1, c.cash);
-        EXPECT_EQ(TakeMoney(f.game.state, 1, c.sum), c.expected) << c.cash << " asked " << c.sum;
-        EXPECT_EQ(f.game.state.Cash[1], c.cash);
+        IncomeFixture f;
+        f.state().Cash.set(1, c.cash);
+        EXPECT_EQ(TakeMoney(f.state(), 1, c.sum), c.expected) << c.cash << " asked " << c.sum;
+        EXPECT_EQ(f.state().Cash[1], c.cash);
     }
-    RulesFixture f;
-    EXPECT_EQ(TakeMoney(f.game.state, 99, 0), 0) << "a sum of 0 does not look at the player";
-    EXPECT_THROW(TakeMoney(f.game.state, 1, -40000), FatalError);
+    IncomeFixture f;
+    EXPECT_EQ(TakeMoney(f.state(), 99, 0), 0) << "a sum of 0 does not look at the player";
+    EXPECT_THROW(TakeMoney(f.state(), 1, -40000), FatalError);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "dice.h"
 #include "game.h"
 
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <stdexcept>
@@ -17,22 +19,23 @@ namespace dorvane::testing {
 // Records every call as one line ("ShowAll", "log 4: +$1", "dice 3 5", ...).
 class RecordingBoard : public Board {
 public:
-    void ShowAll() override { events.push_back("ShowAll"); }
+    void ShowAll(const GameState&) override { events.push_back("ShowAll"); }
     void DebugTXT(const std::string& mess) override { events.push_back("log " + mess); }
-    void ReplaceLog(const std::string& text) override { events.push_back("header " + text); }
-    void ShowDice(int first, std::optional<int> second) override
+    void replaceLog(const std::string& text) override { events.push_back("header " + text); }
+    void showDice(int first, std::optional<int> second) override
     {
         events.push_back("dice " + std::to_string(first)
                          + (second ? " " + std::to_string(*second) : std::string()));
     }
-    void ChangeCursorCard() override { events.push_back("cursor"); }
-    bool WaitForPick() override
+    void ChangeCursorCard(bool) override { events.push_back("cursor"); }
+    void waitForPick() override
     {
         events.push_back("pick");
-        return onPick ? onPick() : false;
+        if (onPick)
+            onPick();
     }
-    void AnnounceWin(const std::string& message) override { events.push_back("win " + message); }
-    void EndProgram() override { events.push_back("end"); }
+    void announceWin(const std::string& message) override { events.push_back("win " + message); }
+    void endProgram() override { events.push_back("end"); }
 
     // Only the game-log lines, without the "log " mark.
     std::vector<std::string> logLines() const
@@ -53,12 +56,13 @@ public:
     }
 
     std::vector<std::string> events;
-    std::function<bool()> onPick;  // answers WaitForPick; no answer means the window closed
+    std::function<void()> onPick;  // the clicks during the wait; none that answers means the window closed
 };
 
 // Hands out the values it was given, in order; running dry is a fault of the test.
 class ScriptedSource : public UniformSource {
 public:
+    void seed(std::uint32_t) override {}
     float next() override
     {
         if (values.empty())
@@ -86,41 +90,67 @@ inline std::vector<int> firstDraws(Dice& dice)
     return draws;
 }
 
-// A game on a catalogue written in code: kinds as the card numbers need them, every
-// income 1 and every price 1 unless a test says otherwise.
-struct RulesFixture {
-    RulesFixture()
-    {
-        static const char* const kinds[CardCount] = {"9", "9", "1", "2", "1", "9", "3", "3", "3", "1",
-                                                     "1", "9", "2", "9", "1", "4", "4", "4", "4"};
-        for (int c = 1; c <= CardCount; ++c) {
-            CardInfo& card = game.state.Cards.at(c);
-            card.Name = "Card" + std::to_string(c);
-            card.Kind = kinds[c - 1];
-            card.Income = "1";
-            card.Price = 1;
-        }
-        SetUpNewGame(game.state);
-        game.state.TurnNo = 1;
+// A catalogue written in code: kinds as the card numbers need them, every income 1 and
+// every price 1 unless a test says otherwise.
+inline Catalogue rulesCatalogue()
+{
+    static const char* const kinds[CardCount] = {"9", "9", "1", "2", "1", "9", "3", "3", "3", "1",
+                                                 "1", "9", "2", "9", "1", "4", "4", "4", "4"};
+    Catalogue cards;
+    for (int c = 1; c <= CardCount; ++c) {
+        CardInfo& card = cards.at(c);
+        card.Name = "Card" + std::to_string(c);
+        card.Kind = kinds[c - 1];
+        card.Income = "1";
+        card.Price = 1;
     }
-    CardInfo& card(int c) { return game.state.Cards.at(c); }
-    void own(int player, int c, int copies) { game.state.Owned.set(player, c, copies); }
+    return cards;
+}
+
+// Sets up and reads a position: catalogue entries, copies owned, cash.
+class Position {
+public:
+    explicit Position(GameState& state) : state_(state) {}
+    GameState& state() { return state_; }
+    CardInfo& card(int c) { return state_.Cards.at(c); }
+    void own(int player, int c, int copies) { state_.Owned.set(player, c, copies); }
     void cash(std::array<int, 4> values)
     {
         for (int p = 1; p <= PlayerCount; ++p)
-            game.state.Cash.set(p, values[static_cast<std::size_t>(p - 1)]);
+            state_.Cash.set(p, values[static_cast<std::size_t>(p - 1)]);
     }
     std::array<int, 4> cash() const
     {
         std::array<int, 4> values{};
         for (int p = 1; p <= PlayerCount; ++p)
-            values[static_cast<std::size_t>(p - 1)] = game.state.Cash[p];
+            values[static_cast<std::size_t>(p - 1)] = state_.Cash[p];
         return values;
     }
 
+private:
+    GameState& state_;
+};
+
+// Income resolution alone, from the new-game position on rulesCatalogue().
+struct IncomeParts {
+    IncomeParts() { setUpNewGame(gameState, rulesCatalogue()); }
+    GameState gameState;
+    RecordingBoard board;
+    Income income{gameState, board};
+};
+struct IncomeFixture : IncomeParts, Position {
+    IncomeFixture() : Position(gameState) {}
+};
+
+// A whole game with scripted draws, from the new-game position on rulesCatalogue().
+struct GameParts {
+    GameParts() { game.setUpNewGame(rulesCatalogue()); }
     RecordingBoard board;
     ScriptedSource source;
     Game game{board, source};
+};
+struct RulesFixture : GameParts, Position {
+    RulesFixture() : Position(game.positionForTests()) {}
 };
 
 }  // namespace dorvane::testing

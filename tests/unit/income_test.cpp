@@ -9,12 +9,12 @@
 namespace dorvane {
 namespace {
 
-using testing::RulesFixture;
+using testing::IncomeFixture;
 using Lines = std::vector<std::string>;
 
 struct ResolutionCase {
     const char* what;
-    std::function<void(RulesFixture&)> setUp;  // starts from cards 1 and 3 each, $3 each
+    std::function<void(IncomeFixture&)> setUp;  // starts from cards 1 and 3 each, $3 each
     int total;
     int roller;  // also CurPlayer, as during every real roll
     std::array<int, 4> cash;
@@ -28,17 +28,17 @@ class Resolution : public ::testing::TestWithParam<ResolutionCase> {};
 TEST_P(Resolution, paysAndLogsByTheKindRules)
 {
     const ResolutionCase& c = GetParam();
-    RulesFixture f;
-    f.game.state.CurPlayer = static_cast<std::uint8_t>(c.roller);
+    IncomeFixture f;
+    f.state().CurPlayer = static_cast<std::uint8_t>(c.roller);
     c.setUp(f);
-    f.game.income.CalcBonus(c.total, c.roller);
+    f.income.CalcBonus(c.total, c.roller);
     EXPECT_EQ(f.cash(), c.cash);
     EXPECT_EQ(f.board.logLines(), c.lines);
     EXPECT_EQ(f.board.count("ShowAll"), 1);
     EXPECT_EQ(f.board.events.back(), "ShowAll");
 }
 
-const auto nothing = [](RulesFixture&) {};
+const auto nothing = [](IncomeFixture&) {};
 
 INSTANTIATE_TEST_SUITE_P(Cases, Resolution, ::testing::Values(
     ResolutionCase{"kind 9 pays every owner in player order", nothing, 1, 2,
@@ -46,70 +46,70 @@ INSTANTIATE_TEST_SUITE_P(Cases, Resolution, ::testing::Values(
     ResolutionCase{"kind 1 pays the roller alone; nobody owns card 4", nothing, 3, 2,
                    {3, 4, 3, 3}, {"2: +$1"}},
     ResolutionCase{"total 2 resolves card 2 before card 3",
-                   [](RulesFixture& f) { f.own(1, 2, 1); }, 2, 1, {5, 3, 3, 3}, {"1: +$1", "1: +$1"}},
+                   [](IncomeFixture& f) { f.own(1, 2, 1); }, 2, 1, {5, 3, 3, 3}, {"1: +$1", "1: +$1"}},
     ResolutionCase{"card 3 yields income + 1 per copy with card 17",
-                   [](RulesFixture& f) { f.own(4, 17, 1); f.own(4, 3, 2); }, 3, 4,
+                   [](IncomeFixture& f) { f.own(4, 17, 1); f.own(4, 3, 2); }, 3, 4,
                    {3, 3, 3, 7}, {"4: +$4"}},
     ResolutionCase{"card 5 with card 17",
-                   [](RulesFixture& f) { f.card(5).Income = "3"; f.own(2, 5, 1); f.own(2, 17, 2); }, 4, 2,
+                   [](IncomeFixture& f) { f.card(5).Income = "3"; f.own(2, 5, 1); f.own(2, 17, 2); }, 4, 2,
                    {3, 7, 3, 3}, {"2: +$4"}},
     ResolutionCase{"card 5 without card 17",
-                   [](RulesFixture& f) { f.card(5).Income = "3"; f.own(2, 5, 1); }, 4, 2,
+                   [](IncomeFixture& f) { f.card(5).Income = "3"; f.own(2, 5, 1); }, 4, 2,
                    {3, 6, 3, 3}, {"2: +$3"}},
     ResolutionCase{"kind 2: an owner with card 17 asks income + 1 per copy, capped by the roller's cash",
-                   [](RulesFixture& f) { f.own(1, 4, 3); f.own(1, 17, 1); }, 3, 4,
+                   [](IncomeFixture& f) { f.own(1, 4, 3); f.own(1, 17, 1); }, 3, 4,
                    {7, 3, 3, 0}, {"4: +$1", "4-> 1= $ 4"}},
     ResolutionCase{"kind 2: a receiving owner of card 13 with card 17 asks income + 1 per copy",
-                   [](RulesFixture& f) { f.own(2, 13, 2); f.own(2, 17, 1); f.cash({3, 3, 3, 10}); }, 9, 4,
+                   [](IncomeFixture& f) { f.own(2, 13, 2); f.own(2, 17, 1); f.cash({3, 3, 3, 10}); }, 9, 4,
                    {3, 7, 3, 6}, {"4-> 2= $ 4"}},
     ResolutionCase{"kind 2: a roller short of money pays the lowest-numbered owner first",
-                   [](RulesFixture& f) { f.own(1, 13, 1); f.own(3, 13, 1); f.cash({3, 3, 3, 1}); }, 10, 4,
+                   [](IncomeFixture& f) { f.own(1, 13, 1); f.own(3, 13, 1); f.cash({3, 3, 3, 1}); }, 10, 4,
                    {4, 3, 3, 0}, {"4-> 1= $ 1"}},
     ResolutionCase{"kind 2: the roller's own copies earn nothing",
-                   [](RulesFixture& f) { f.own(4, 13, 3); f.own(2, 13, 1); f.own(4, 17, 1); }, 9, 4,
+                   [](IncomeFixture& f) { f.own(4, 13, 3); f.own(2, 13, 1); f.own(4, 17, 1); }, 9, 4,
                    {3, 4, 3, 2}, {"4-> 2= $ 1"}},
     ResolutionCase{"card 10 without card 2 pays nothing",
-                   [](RulesFixture& f) { f.own(3, 10, 2); }, 7, 3, {3, 3, 3, 3}, {}},
+                   [](IncomeFixture& f) { f.own(3, 10, 2); }, 7, 3, {3, 3, 3, 3}, {}},
     ResolutionCase{"card 10 is multiplied by the copies of card 2",
-                   [](RulesFixture& f) { f.own(3, 10, 2); f.own(3, 2, 3); }, 7, 3, {3, 3, 9, 3}, {"3: +$6"}},
+                   [](IncomeFixture& f) { f.own(3, 10, 2); f.own(3, 2, 3); }, 7, 3, {3, 3, 9, 3}, {"3: +$6"}},
     ResolutionCase{"card 11 is multiplied by the copies of cards 6 and 12",
-                   [](RulesFixture& f) { f.own(1, 11, 1); f.own(1, 6, 1); f.own(1, 12, 2); }, 8, 1,
+                   [](IncomeFixture& f) { f.own(1, 11, 1); f.own(1, 6, 1); f.own(1, 12, 2); }, 8, 1,
                    {6, 3, 3, 3}, {"1: +$3"}},
     ResolutionCase{"card 15 is multiplied by the copies of cards 14 and 1",
-                   [](RulesFixture& f) { f.own(2, 15, 2); f.own(2, 14, 1); }, 12, 2,
+                   [](IncomeFixture& f) { f.own(2, 15, 2); f.own(2, 14, 1); }, 12, 2,
                    {3, 7, 3, 3}, {"2: +$4"}},
     ResolutionCase{"card 15 counts the copies of card 1, not those of card 3",
-                   [](RulesFixture& f) { f.own(2, 15, 1); f.own(2, 1, 2); }, 11, 2,
+                   [](IncomeFixture& f) { f.own(2, 15, 1); f.own(2, 1, 2); }, 11, 2,
                    {3, 5, 3, 3}, {"2: +$2"}},
     ResolutionCase{"card 9 takes from every other player with cash, passing over the penniless",
-                   [](RulesFixture& f) { f.card(9).Income = "2"; f.own(1, 9, 1); f.cash({3, 0, 1, 3}); }, 6, 1,
+                   [](IncomeFixture& f) { f.card(9).Income = "2"; f.own(1, 9, 1); f.cash({3, 0, 1, 3}); }, 6, 1,
                    {6, 0, 0, 1}, {"3-> 1= $ 1", "4-> 1= $ 2"}},
     ResolutionCase{"card 8 for a computer roller takes from the richest, the lower number on a tie",
-                   [](RulesFixture& f) { f.card(8).Income = "5"; f.own(1, 8, 1); f.cash({3, 4, 4, 2}); }, 6, 1,
+                   [](IncomeFixture& f) { f.card(8).Income = "5"; f.own(1, 8, 1); f.cash({3, 4, 4, 2}); }, 6, 1,
                    {7, 0, 4, 2}, {"2-> 1= $ 4"}},
     ResolutionCase{"card 8 with nobody rich takes nothing",
-                   [](RulesFixture& f) { f.card(8).Income = "5"; f.own(2, 8, 1); f.cash({0, 3, 0, 0}); }, 6, 2,
+                   [](IncomeFixture& f) { f.card(8).Income = "5"; f.own(2, 8, 1); f.cash({0, 3, 0, 0}); }, 6, 2,
                    {0, 3, 0, 0}, {}},
     ResolutionCase{"card 8 takes nothing for a roller who does not own it",
-                   [](RulesFixture& f) { f.own(2, 8, 1); }, 6, 1, {3, 3, 3, 3}, {}},
+                   [](IncomeFixture& f) { f.own(2, 8, 1); }, 6, 1, {3, 3, 3, 3}, {}},
     ResolutionCase{"total 6: card 8 takes before card 9, from the richest before card 9",
-                   [](RulesFixture& f) {
+                   [](IncomeFixture& f) {
                        f.card(8).Income = "5"; f.card(9).Income = "2";
                        f.own(1, 8, 1); f.own(1, 9, 1); f.own(2, 7, 3); f.cash({0, 3, 6, 1});
                    }, 6, 1,
                    {9, 1, 0, 0}, {"3-> 1= $ 5", "2-> 1= $ 2", "3-> 1= $ 1", "4-> 1= $ 1"}},
     ResolutionCase{"a fraction under kind 9 shows in the line and rounds halves to even",
-                   [](RulesFixture& f) { f.card(1).Income = "1.5"; f.own(2, 1, 2); f.cash({3, 3, 4, 0}); }, 1, 3,
+                   [](IncomeFixture& f) { f.card(1).Income = "1.5"; f.own(2, 1, 2); f.cash({3, 3, 4, 0}); }, 1, 3,
                    {4, 6, 6, 2}, {"1: +$1.5", "2: +$3", "3: +$1.5", "4: +$1.5"}},
     ResolutionCase{"zero and negative incomes move nothing under every kind",
-                   [](RulesFixture& f) {
+                   [](IncomeFixture& f) {
                        f.card(3).Income = "0"; f.card(4).Income = "-2";
                        f.own(1, 4, 1); f.own(4, 3, 1);
                    }, 3, 4, {3, 3, 3, 3}, {}},
     ResolutionCase{"a kind with a blank before the digit is no kind here",
-                   [](RulesFixture& f) { f.card(9).Kind = " 3"; f.own(4, 9, 1); }, 6, 4, {3, 3, 3, 3}, {}},
+                   [](IncomeFixture& f) { f.card(9).Kind = " 3"; f.own(4, 9, 1); }, 6, 4, {3, 3, 3, 3}, {}},
     ResolutionCase{"card 7 never moves money",
-                   [](RulesFixture& f) { f.own(1, 7, 5); f.own(2, 7, 1); }, 6, 1, {3, 3, 3, 3}, {}}
+                   [](IncomeFixture& f) { f.own(1, 7, 5); f.own(2, 7, 1); }, 6, 1, {3, 3, 3, 3}, {}}
 ), [](const ::testing::TestParamInfo<ResolutionCase>& info) {
     std::string name;
     for (const char* ch = info.param.what; *ch; ++ch)
@@ -120,25 +120,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, Resolution, ::testing::Values(
 TEST(Resolution, everyTotalRedrawsOnceAlsoWhenNothingPays)
 {
     for (int total = 1; total <= 12; ++total) {
-        RulesFixture f;
+        IncomeFixture f;
         for (int c = 1; c <= CardCount; ++c)
             f.card(c).Kind = "";
-        f.game.income.CalcBonus(total, 2);
+        f.income.CalcBonus(total, 2);
         EXPECT_EQ(f.board.events, std::vector<std::string>{"ShowAll"}) << "total " << total;
     }
-    RulesFixture f;
-    EXPECT_THROW(f.game.income.CalcBonus(13, 1), FatalError);
+    IncomeFixture f;
+    EXPECT_THROW(f.income.CalcBonus(13, 1), FatalError);
 }
 
 TEST(Resolution, absurdIncomeEndsWithAnOverflowAndLargeBalancesStayAtTheTop)
 {
-    RulesFixture f;
+    IncomeFixture f;
     f.card(1).Income = "40000";
-    EXPECT_THROW(f.game.income.CalcBonus(1, 1), FatalError);
+    try {
+        f.income.CalcBonus(1, 1);
+        ADD_FAILURE() << "no error";
+    } catch (const FatalError& error) {
+        EXPECT_EQ(error.message(), "cards.csv, card 1: a payment of 40000 does not fit -32768 to 32767, "
+                                   "so its income is far too large");
+    }
 
-    RulesFixture g;
+    IncomeFixture g;
     g.cash({32766, 3, 3, 3});
-    g.game.income.CalcBonus(1, 1);
+    g.income.CalcBonus(1, 1);
     EXPECT_EQ(g.cash(), (std::array<int, 4>{32767, 4, 4, 4}));
 }
 
@@ -147,44 +153,44 @@ TEST(Resolution, absurdIncomeEndsWithAnOverflowAndLargeBalancesStayAtTheTop)
 TEST(Resolution, aTransferToAFullPurseMovesOnlyWhatFitsAndLosesNoMoney)
 {
     const auto picks = [](int label) {
-        return [label](RulesFixture& f) {
-            f.game.state.CurPlayer = HumanPlayer;
+        return [label](IncomeFixture& f) {
+            f.state().CurPlayer = HumanPlayer;
             f.own(4, 8, 1);
             f.card(8).Income = "5";
-            f.board.onPick = [&f, label] { f.game.income.LBCashClick(label); return true; };
+            f.board.onPick = [&f, label] { f.income.LBCashClick(label); };
         };
     };
     const ResolutionCase cases[] = {
         {"kind 2: the first owner takes what fits, the full one nothing and no line",
-         [](RulesFixture& f) {
+         [](IncomeFixture& f) {
              f.card(13).Income = "5"; f.own(1, 13, 1); f.own(2, 13, 1); f.cash({32765, 32767, 3, 10});
          }, 10, 4, {32767, 32767, 3, 8}, {"4-> 1= $ 2"}},
         {"card 9: a nearly full roller takes what fits, then nothing more",
-         [](RulesFixture& f) { f.card(9).Income = "4"; f.own(1, 9, 1); f.cash({32766, 3, 3, 3}); }, 6, 1,
+         [](IncomeFixture& f) { f.card(9).Income = "4"; f.own(1, 9, 1); f.cash({32766, 3, 3, 3}); }, 6, 1,
          {32767, 2, 3, 3}, {"2-> 1= $ 1"}},
         {"card 8 by a computer: the richest pays only what fits",
-         [](RulesFixture& f) { f.card(8).Income = "5"; f.own(2, 8, 1); f.cash({3, 32764, 10, 3}); }, 6, 2,
+         [](IncomeFixture& f) { f.card(8).Income = "5"; f.own(2, 8, 1); f.cash({3, 32764, 10, 3}); }, 6, 2,
          {3, 32767, 7, 3}, {"3-> 2= $ 3"}},
         {"card 8 by a computer already full: nothing moves",
-         [](RulesFixture& f) { f.card(8).Income = "5"; f.own(2, 8, 1); f.cash({3, 32767, 10, 3}); }, 6, 2,
+         [](IncomeFixture& f) { f.card(8).Income = "5"; f.own(2, 8, 1); f.cash({3, 32767, 10, 3}); }, 6, 2,
          {3, 32767, 10, 3}, {}},
         {"card 8 picked by the human: the picked player pays only what fits",
-         [&](RulesFixture& f) { picks(2)(f); f.cash({3, 10, 3, 32765}); }, 6, 4,
+         [&](IncomeFixture& f) { picks(2)(f); f.cash({3, 10, 3, 32765}); }, 6, 4,
          {3, 8, 3, 32767}, {"Выберете игрока с которого можно взять 5$", "2-> 4= $ 2"}},
         {"card 8 picked by the human already full: no payment line",
-         [&](RulesFixture& f) { picks(3)(f); f.cash({3, 3, 10, 32767}); }, 6, 4,
+         [&](IncomeFixture& f) { picks(3)(f); f.cash({3, 3, 10, 32767}); }, 6, 4,
          {3, 3, 10, 32767}, {"Выберете игрока с которого можно взять 5$"}},
     };
     for (const ResolutionCase& c : cases) {
-        RulesFixture f;
-        f.game.state.CurPlayer = static_cast<std::uint8_t>(c.roller);
+        IncomeFixture f;
+        f.state().CurPlayer = static_cast<std::uint8_t>(c.roller);
         c.setUp(f);
         const auto allMoney = [&f] {
             const std::array<int, 4> cash = f.cash();
             return std::accumulate(cash.begin(), cash.end(), 0);
         };
         const int before = allMoney();
-        f.game.income.CalcBonus(c.total, c.roller);
+        f.income.CalcBonus(c.total, c.roller);
         EXPECT_EQ(f.cash(), c.cash) << c.what;
         EXPECT_EQ(f.board.logLines(), c.lines) << c.what;
         EXPECT_EQ(allMoney(), before) << c.what;
@@ -192,16 +198,15 @@ TEST(Resolution, aTransferToAFullPurseMovesOnlyWhatFitsAndLosesNoMoney)
 }
 
 // The human's pick for card 8, with the board answering as a click would.
-struct PickFixture : RulesFixture {
+struct PickFixture : IncomeFixture {
     PickFixture()
     {
-        game.state.CurPlayer = HumanPlayer;
+        state().CurPlayer = HumanPlayer;
         own(4, 8, 1);
         board.onPick = [this] {
-            EXPECT_EQ(game.state.PickedPlayer, 4);
+            EXPECT_EQ(state().PickedPlayer, 4);
             for (int label : answers)
-                game.income.LBCashClick(label);
-            return true;
+                income.LBCashClick(label);
         };
     }
     std::vector<int> answers;
@@ -212,17 +217,16 @@ TEST(Pick, theHumansLabelKeepsItWaitingAndTheAnswerPaysBeforeCard9)
     PickFixture f;
     f.own(4, 9, 1);
     f.board.onPick = [&f] {
-        f.game.income.LBCashClick(4);
-        EXPECT_EQ(f.game.state.PickedPlayer, 4);
-        f.game.income.LBCashClick(3);
-        return true;
+        f.income.LBCashClick(4);
+        EXPECT_EQ(f.state().PickedPlayer, 4);
+        f.income.LBCashClick(3);
     };
-    f.game.income.CalcBonus(6, 4);
+    f.income.CalcBonus(6, 4);
     EXPECT_EQ(f.board.events, (std::vector<std::string>{
         "log Выберете игрока с которого можно взять 5$", "pick", "log 3-> 4= $ 1",
         "log 1-> 4= $ 1", "log 2-> 4= $ 1", "log 3-> 4= $ 1", "ShowAll"}));
     EXPECT_EQ(f.cash(), (std::array<int, 4>{2, 2, 1, 7}));
-    EXPECT_EQ(f.game.state.PickedPlayer, 10);
+    EXPECT_EQ(f.state().PickedPlayer, 10);
 }
 
 TEST(Pick, asksIncomeTimesCopiesCappedAtThePickedPlayersCash)
@@ -237,13 +241,13 @@ TEST(Pick, asksIncomeTimesCopiesCappedAtThePickedPlayersCash)
         f.own(4, 8, c.copies);
         f.cash({3, c.pickedCash, 3, 3});
         f.answers = {2};
-        f.game.income.CalcBonus(6, 4);
+        f.income.CalcBonus(6, 4);
         EXPECT_EQ(f.cash(), (std::array<int, 4>{3, c.pickedCash - c.taken, 3, 3 + c.taken}));
         const Lines expected = c.taken > 0
             ? Lines{"Выберете игрока с которого можно взять 5$", "2-> 4= $ " + std::to_string(c.taken)}
             : Lines{"Выберете игрока с которого можно взять 5$"};
         EXPECT_EQ(f.board.logLines(), expected);
-        EXPECT_EQ(f.game.state.PickedPlayer, 10);
+        EXPECT_EQ(f.state().PickedPlayer, 10);
     }
 }
 
@@ -251,32 +255,32 @@ TEST(Pick, isOnlyForTheHumansOwnRollOfCard8OfKind3)
 {
     PickFixture computer;
     computer.own(1, 8, 1);
-    computer.game.income.CalcBonus(6, 1);
+    computer.income.CalcBonus(6, 1);
     PickFixture notOwned;
     notOwned.own(4, 8, 0);
-    notOwned.game.income.CalcBonus(6, 4);
+    notOwned.income.CalcBonus(6, 4);
     PickFixture otherKind;
     otherKind.card(8).Kind = "9";
-    otherKind.game.income.CalcBonus(6, 4);
-    for (RulesFixture* f : {static_cast<RulesFixture*>(&computer), static_cast<RulesFixture*>(&notOwned),
-                            static_cast<RulesFixture*>(&otherKind)})
+    otherKind.income.CalcBonus(6, 4);
+    for (IncomeFixture* f : {static_cast<IncomeFixture*>(&computer), static_cast<IncomeFixture*>(&notOwned),
+                            static_cast<IncomeFixture*>(&otherKind)})
         EXPECT_EQ(f->board.count("pick"), 0);
 }
 
 TEST(Pick, closingTheWindowDuringTheWaitStopsTheRoll)
 {
     PickFixture f;
-    f.board.onPick = [] { return false; };
-    EXPECT_THROW(f.game.income.CalcBonus(6, 4), ProgramClosing);
+    f.board.onPick = [] {};  // no answer: the window was closed
+    EXPECT_THROW(f.income.CalcBonus(6, 4), ProgramClosing);
     EXPECT_EQ(f.board.count("ShowAll"), 0);
     EXPECT_EQ(f.cash(), (std::array<int, 4>{3, 3, 3, 3}));
 }
 
 TEST(Pick, aCashLabelClickOutsideAPickIsOnlyRemembered)
 {
-    RulesFixture f;
-    f.game.income.LBCashClick(4);
-    EXPECT_EQ(f.game.state.PickedPlayer, 4);
+    IncomeFixture f;
+    f.income.LBCashClick(4);
+    EXPECT_EQ(f.state().PickedPlayer, 4);
     EXPECT_TRUE(f.board.events.empty());
 }
 

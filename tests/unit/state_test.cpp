@@ -1,26 +1,17 @@
 // The new game's state, the checked tables and the limits of cash and round numbers.
-#include "fake_board.h"
+#include "catalogue.h"
 #include "rules.h"
-#include "startup.h"
 
 #include <gtest/gtest.h>
 
 namespace dorvane {
 namespace {
 
-using testing::RecordingBoard;
-
-TEST(StartUp, setsUpTheNewGameInItsOrder)
+TEST(NewGame, startsFromItsFixedPositionOnTheCatalogueRead)
 {
     GameState state;
-    RecordingBoard board;
-    std::vector<std::string> steps;
-    LoadNewGame(state, board, DORVANE_RESOURCES,
-                [&] { steps.push_back("seed, catalogue " + std::string(state.Cards[1].Name.empty() ? "empty" : "read")); },
-                [&] { steps.push_back("board, catalogue " + std::string(state.Cards[1].Name.empty() ? "empty" : "read")
-                                      + ", stock " + std::to_string(state.BankLeft[1])); });
-    EXPECT_EQ(steps, (std::vector<std::string>{"seed, catalogue empty", "board, catalogue read, stock 0"}));
-    EXPECT_EQ(board.events, std::vector<std::string>{"ShowAll"});
+    setUpNewGame(state, loadCatalogue(DORVANE_RESOURCES));
+    EXPECT_EQ(state.Cards[1].Name, "Огород");
     for (int c = 1; c <= CardCount; ++c) {
         EXPECT_EQ(state.BankLeft[c], 5);
         for (int p = 1; p <= PlayerCount; ++p)
@@ -32,16 +23,6 @@ TEST(StartUp, setsUpTheNewGameInItsOrder)
     EXPECT_TRUE(state.BuyDone);
     EXPECT_EQ(state.PickedPlayer, 0);
     EXPECT_EQ(state.TurnNo, 1);
-}
-
-TEST(StartUp, aBrokenCatalogueStopsBeforeTheBoardIsBuilt)
-{
-    GameState state;
-    RecordingBoard board;
-    bool built = false;
-    EXPECT_THROW(LoadNewGame(state, board, "/nonexistent-folder", [] {}, [&] { built = true; }), FatalError);
-    EXPECT_FALSE(built);
-    EXPECT_TRUE(board.events.empty());
 }
 
 TEST(Tables, indicesAndValuesOutsideTheirRangeStopWithTheTablesName)
@@ -66,12 +47,12 @@ TEST(Limits, cashAndRoundNumberStayAt32767InAVeryLongGame)
 {
     GameState state;
     state.Cash.set(1, 32760);
-    AddCash(state, 1, 100);
+    addCash(state, 1, 100);
     EXPECT_EQ(state.Cash[1], 32767);
-    AddCash(state, 1, 1.5);
+    addCash(state, 1, 1.5);
     EXPECT_EQ(state.Cash[1], 32767);
     EXPECT_EQ(saturatedAdd(32767, 1), 32767);
-    EXPECT_THROW(AddCash(state, 2, 40000), FatalError) << "a payment that is itself too large";
+    EXPECT_THROW(addCash(state, 2, 40000), FatalError) << "a payment that is itself too large";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Turn flow driven headless: scripted draws in, board calls and state out.
+#include "catalogue.h"
 #include "fake_board.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,14 @@ using Events = std::vector<std::string>;
 struct TurnFixture : RulesFixture {
     TurnFixture()
     {
-        game.dice.setObserver([this](int bound, int value) {
+        game.setDrawObserver([this](int bound, int value) {
             draws.push_back(std::to_string(bound) + ":" + std::to_string(value));
         });
     }
     void playComputer(int player)
     {
-        game.state.CurPlayer = static_cast<std::uint8_t>(player);
-        game.turns.CMDAIClick();
+        state().CurPlayer = static_cast<std::uint8_t>(player);
+        game.CMDAIClick();
     }
     std::vector<std::string> draws;
 };
@@ -34,12 +35,12 @@ TEST(ComputerTurn, drawsInTheirFixedOrderAndBuysTheDrawnCard)
         << "Rndx(3) draws even for a player without card 16";
     EXPECT_EQ(f.board.events, (Events{"header Ход 1\r\n-------\r\n", "cursor", "dice 4", "ShowAll",
                                       "log 1: +Card5", "ShowAll"}));
-    EXPECT_EQ(f.game.state.TurnNo, 2);
-    EXPECT_EQ(f.game.state.CurPlayer, 2);
-    EXPECT_TRUE(f.game.state.BuyDone);
-    EXPECT_EQ(f.game.state.Owned(1, 5), 1);
-    EXPECT_EQ(f.game.state.BankLeft[5], 4);
-    EXPECT_EQ(f.game.state.Cash[1], 2);
+    EXPECT_EQ(f.state().TurnNo, 2);
+    EXPECT_EQ(f.state().CurPlayer, 2);
+    EXPECT_TRUE(f.state().BuyDone);
+    EXPECT_EQ(f.state().Owned(1, 5), 1);
+    EXPECT_EQ(f.state().BankLeft[5], 4);
+    EXPECT_EQ(f.state().Cash[1], 2);
 }
 
 TEST(ComputerTurn, onlyPlayerOnesTurnWritesTheRoundHeader)
@@ -49,13 +50,13 @@ TEST(ComputerTurn, onlyPlayerOnesTurnWritesTheRoundHeader)
     f.board.events.clear();
     f.playComputer(2);
     EXPECT_EQ(f.board.count("header Ход 1\r\n-------\r\n"), 0);
-    EXPECT_EQ(f.game.state.TurnNo, 1);
+    EXPECT_EQ(f.state().TurnNo, 1);
 
-    f.game.state.TurnNo = 32767;
+    f.state().TurnNo = 32767;
     f.source.draw(1, 3).die(4).draw(10, 10).draw(5, 9);
     f.playComputer(1);
     EXPECT_EQ(f.board.events.at(f.board.events.size() - 6), "header Ход 32767\r\n-------\r\n");
-    EXPECT_EQ(f.game.state.TurnNo, 32767) << "a very long game goes on at the top of the range";
+    EXPECT_EQ(f.state().TurnNo, 32767) << "a very long game goes on at the top of the range";
 }
 
 TEST(ComputerTurn, twoDiceWhenOwningCard16AndTestLevel2BeatsRndx3)
@@ -67,8 +68,8 @@ TEST(ComputerTurn, twoDiceWhenOwningCard16AndTestLevel2BeatsRndx3)
                 if (ownsCard16)
                     f.own(1, 16, 1);
                 f.own(1, 10, level - (ownsCard16 ? 1 : 0));
-                f.game.state.CurPlayer = 1;
-                ASSERT_EQ(f.game.turns.TestLevel2(), level);
+                f.state().CurPlayer = 1;
+                ASSERT_EQ(TestLevel2(f.state()), level);
                 const bool twoDice = ownsCard16 && level > drawn;
                 f.source.draw(drawn, 3).die(1);
                 if (twoDice)
@@ -86,9 +87,9 @@ TEST(ComputerTurn, testLevel2CountsTheCopiesOfCards10To19)
 {
     for (int c = 1; c <= CardCount; ++c) {
         TurnFixture f;
-        f.game.state.CurPlayer = 2;
+        f.state().CurPlayer = 2;
         f.own(2, c, 2);
-        EXPECT_EQ(f.game.turns.TestLevel2(), c >= 10 ? 2 : 0) << "card " << c;
+        EXPECT_EQ(TestLevel2(f.state()), c >= 10 ? 2 : 0) << "card " << c;
     }
 }
 
@@ -121,7 +122,7 @@ TEST(ComputerTurn, seeksTheHighestAffordableUnownedGoalCard)
     f.source.draw(1, 3).die(5).draw(1, 10);  // 20 > 1 + 5
     f.playComputer(1);
     EXPECT_EQ(f.board.logLines(), std::vector<std::string>{"1: +Card19"});
-    EXPECT_EQ(f.game.state.Cash[1], 5);
+    EXPECT_EQ(f.state().Cash[1], 5);
 }
 
 TEST(ComputerTurn, fallsBackToTheRandomChoice)
@@ -175,7 +176,7 @@ TEST(ComputerTurn, givesUpWhenEveryDrawableCardIsKindThree)
     f.source.draw(1, 3).die(4).draw(10, 10).draw(3, 9);
     f.playComputer(2);
     EXPECT_TRUE(f.board.logLines().empty());
-    EXPECT_EQ(f.game.state.CurPlayer, 3);
+    EXPECT_EQ(f.state().CurPlayer, 3);
 }
 
 TEST(ComputerTurn, refusesACardItCannotPayForOrThatIsSoldOut)
@@ -184,7 +185,7 @@ TEST(ComputerTurn, refusesACardItCannotPayForOrThatIsSoldOut)
     f.card(5).Price = 4;
     f.source.draw(1, 3).die(6).draw(10, 10).draw(5, 9);
     f.playComputer(3);
-    f.game.state.BankLeft.set(2, 0);
+    f.state().BankLeft.set(2, 0);
     f.source.draw(1, 3).die(6).draw(10, 10).draw(2, 9);
     f.playComputer(3);
     EXPECT_TRUE(f.board.logLines().empty());
@@ -198,8 +199,8 @@ TEST(ComputerTurn, buysWithCashExactlyThePrice)
     f.source.draw(1, 3).die(6).draw(10, 10).draw(5, 9);
     f.playComputer(3);
     EXPECT_EQ(f.board.logLines(), std::vector<std::string>{"3: +Card5"});
-    EXPECT_EQ(f.game.state.Cash[3], 0);
-    EXPECT_EQ(f.game.state.Owned(3, 5), 1);
+    EXPECT_EQ(f.state().Cash[3], 0);
+    EXPECT_EQ(f.state().Owned(3, 5), 1);
 }
 
 TEST(ComputerTurn, aKindThatIsNotANumberStopsTheGameNamingTheCard)
@@ -211,7 +212,7 @@ TEST(ComputerTurn, aKindThatIsNotANumberStopsTheGameNamingTheCard)
         f.playComputer(1);
         ADD_FAILURE() << "no error";
     } catch (const FatalError& error) {
-        EXPECT_NE(std::string(error.what()).find("card 4 has the kind \"x\""), std::string::npos) << error.what();
+        EXPECT_EQ(error.message(), "cards.csv, card 4: the kind \"x\" is not a number");
     }
 }
 
@@ -226,13 +227,13 @@ TEST(ComputerTurn, aDoubleWithCard18GivesAnotherTurn)
         f.source.draw(3, 3).die(5).die(5).draw(10, 10).draw(1, 15);
         f.playComputer(2);
         EXPECT_EQ(f.board.logLines().back(), ownsCard18 ? " 2: Выпал дубль!" : "2: +Card1");
-        EXPECT_EQ(f.game.state.CurPlayer, ownsCard18 ? 2 : 3);
+        EXPECT_EQ(f.state().CurPlayer, ownsCard18 ? 2 : 3);
     }
     TurnFixture oneDie;
     oneDie.own(2, 18, 1);
     oneDie.source.draw(3, 3).die(5).draw(10, 10).draw(1, 9);
     oneDie.playComputer(2);
-    EXPECT_EQ(oneDie.game.state.CurPlayer, 3) << "one die is never a double";
+    EXPECT_EQ(oneDie.state().CurPlayer, 3) << "one die is never a double";
 }
 
 TEST(ComputerTurn, theWinRedrawsAnnouncesAndEndsTheProgram)
@@ -245,23 +246,23 @@ TEST(ComputerTurn, theWinRedrawsAnnouncesAndEndsTheProgram)
     f.playComputer(3);
     const Events tail(f.board.events.end() - 4, f.board.events.end());
     EXPECT_EQ(tail, (Events{"log 3: +Card19", "ShowAll", "win Игрок AI 3 победил!", "end"}));
-    EXPECT_EQ(f.game.state.CurPlayer, 3);
+    EXPECT_EQ(f.state().CurPlayer, 3);
 }
 
 struct HumanFixture : RulesFixture {
-    HumanFixture() { game.state.CurPlayer = HumanPlayer; }
+    HumanFixture() { state().CurPlayer = HumanPlayer; }
     // The market as a roll leaves it.
-    void openMarket() { game.state.BuyDone = false; }
+    void openMarket() { state().BuyDone = false; }
 };
 
 TEST(HumanRoll, resolvesAsPlayer4ThenOpensTheMarketAndPassesTheTurn)
 {
     HumanFixture f;
     f.source.die(3);
-    f.game.turns.CMDRoll1Click();
+    f.game.CMDRoll1Click();
     EXPECT_EQ(f.board.events, (Events{"dice 3", "log 4: +$1", "ShowAll", "cursor", "log Выберите карту", "ShowAll"}));
-    EXPECT_FALSE(f.game.state.BuyDone);
-    EXPECT_EQ(f.game.state.CurPlayer, 1);
+    EXPECT_FALSE(f.state().BuyDone);
+    EXPECT_EQ(f.state().CurPlayer, 1);
 }
 
 TEST(HumanRoll, aDoubleWithCard18KeepsTheTurn)
@@ -277,12 +278,12 @@ TEST(HumanRoll, aDoubleWithCard18KeepsTheTurn)
         if (c.ownsCard18)
             f.own(4, 18, 1);
         f.source.die(2).die(c.second);
-        f.game.turns.CMDRoll2Click();
+        f.game.CMDRoll2Click();
         const std::vector<std::string> lines = f.board.logLines();
         const bool rollsAgain = c.nextPlayer == 4;
         EXPECT_EQ(lines.size() >= 2 && lines[lines.size() - 2] == "Дубль! Развлекайтесь дальше!", rollsAgain);
         EXPECT_EQ(lines.back(), "Выберите карту");
-        EXPECT_EQ(f.game.state.CurPlayer, c.nextPlayer);
+        EXPECT_EQ(f.state().CurPlayer, c.nextPlayer);
         EXPECT_EQ(f.board.events.front(), "dice 2 " + std::to_string(c.second));
     }
 }
@@ -292,13 +293,13 @@ TEST(HumanPurchase, buysWithExactCashAndClosesTheMarket)
     HumanFixture f;
     f.openMarket();
     f.card(5).Price = 3;
-    f.game.turns.LBCartBankClick(5);
+    f.game.LBCartBankClick(5);
     EXPECT_EQ(f.board.events, (Events{"cursor", "log 4: +Card5", "ShowAll"}));
-    EXPECT_EQ(f.game.state.Cash[4], 0);
-    EXPECT_EQ(f.game.state.Owned(4, 5), 1);
-    EXPECT_EQ(f.game.state.BankLeft[5], 4);
-    EXPECT_TRUE(f.game.state.BuyDone);
-    f.game.turns.LBCartBankClick(2);
+    EXPECT_EQ(f.state().Cash[4], 0);
+    EXPECT_EQ(f.state().Owned(4, 5), 1);
+    EXPECT_EQ(f.state().BankLeft[5], 4);
+    EXPECT_TRUE(f.state().BuyDone);
+    f.game.LBCartBankClick(2);
     EXPECT_EQ(f.board.events.size(), 3u) << "one purchase per roll";
 }
 
@@ -310,9 +311,9 @@ TEST(HumanPurchase, refusesSilently)
         int card;
     };
     const Case cases[] = {
-        {"market closed", [](HumanFixture& f) { f.game.state.BuyDone = true; }, 2},
+        {"market closed", [](HumanFixture& f) { f.state().BuyDone = true; }, 2},
         {"cash one short", [](HumanFixture& f) { f.card(6).Price = 4; }, 6},
-        {"sold out", [](HumanFixture& f) { f.game.state.BankLeft.set(6, 0); }, 6},
+        {"sold out", [](HumanFixture& f) { f.state().BankLeft.set(6, 0); }, 6},
         {"kind 3 while owning card 7", [](HumanFixture& f) { f.own(4, 7, 1); }, 9},
         {"a second goal card", [](HumanFixture& f) { f.own(4, 17, 1); }, 17},
     };
@@ -320,12 +321,12 @@ TEST(HumanPurchase, refusesSilently)
         HumanFixture f;
         f.openMarket();
         c.setUp(f);
-        const int cash = f.game.state.Cash[4];
-        const int owned = f.game.state.Owned(4, c.card);
-        f.game.turns.LBCartBankClick(c.card);
+        const int cash = f.state().Cash[4];
+        const int owned = f.state().Owned(4, c.card);
+        f.game.LBCartBankClick(c.card);
         EXPECT_TRUE(f.board.events.empty()) << c.what;
-        EXPECT_EQ(f.game.state.Cash[4], cash) << c.what;
-        EXPECT_EQ(f.game.state.Owned(4, c.card), owned) << c.what;
+        EXPECT_EQ(f.state().Cash[4], cash) << c.what;
+        EXPECT_EQ(f.state().Owned(4, c.card), owned) << c.what;
     }
 }
 
@@ -335,8 +336,8 @@ TEST(HumanPurchase, theKindRuleComparesTheTextExactly)
     f.openMarket();
     f.own(4, 7, 1);
     f.card(9).Kind = " 3";
-    f.game.turns.LBCartBankClick(9);
-    EXPECT_EQ(f.game.state.Owned(4, 9), 1);
+    f.game.LBCartBankClick(9);
+    EXPECT_EQ(f.state().Owned(4, 9), 1);
 }
 
 TEST(HumanPurchase, theFourthGoalCardWins)
@@ -345,7 +346,7 @@ TEST(HumanPurchase, theFourthGoalCardWins)
     f.openMarket();
     for (int goal : {16, 17, 18})
         f.own(4, goal, 1);
-    f.game.turns.LBCartBankClick(19);
+    f.game.LBCartBankClick(19);
     EXPECT_EQ(f.board.events, (Events{"cursor", "log 4: +Card19", "ShowAll", "win Игрок победил!", "end"}));
 }
 
@@ -356,14 +357,14 @@ TEST(HumanTurn, afterADoubleTheHumanBuysThenRollsAndMayBuyAgain)
     f.own(4, 18, 1);
     f.cash({3, 3, 3, 10});
     f.source.die(4).die(4).die(1);
-    f.game.turns.CMDRoll2Click();
-    f.game.turns.LBCartBankClick(2);
-    f.game.turns.LBCartBankClick(2);
-    EXPECT_EQ(f.game.state.Owned(4, 2), 1);
-    f.game.turns.CMDRoll1Click();
-    f.game.turns.LBCartBankClick(2);
-    EXPECT_EQ(f.game.state.Owned(4, 2), 2);
-    EXPECT_EQ(f.game.state.CurPlayer, 1);
+    f.game.CMDRoll2Click();
+    f.game.LBCartBankClick(2);
+    f.game.LBCartBankClick(2);
+    EXPECT_EQ(f.state().Owned(4, 2), 1);
+    f.game.CMDRoll1Click();
+    f.game.LBCartBankClick(2);
+    EXPECT_EQ(f.state().Owned(4, 2), 2);
+    EXPECT_EQ(f.state().CurPlayer, 1);
 }
 
 TEST(WholeGame, stockPlusOwnedCopiesStaysNineOrFive)
@@ -371,19 +372,20 @@ TEST(WholeGame, stockPlusOwnedCopiesStaysNineOrFive)
     SeededSource source(2024);  // a replayable game
     testing::RecordingBoard board;
     Game game(board, source);
-    game.Load(DORVANE_RESOURCES, [] {});
-    board.onPick = [&] { game.income.LBCashClick(1); return true; };
+    game.setUpNewGame(loadCatalogue(DORVANE_RESOURCES));
+    board.onPick = [&] { game.LBCashClick(1); };
+    const GameState& state = game.state();
     for (int action = 0; action < 3000 && board.count("end") == 0; ++action) {
-        if (game.state.CurPlayer == HumanPlayer) {
-            game.turns.CMDRoll1Click();
-            game.turns.LBCartBankClick(1 + action % 15);
+        if (state.CurPlayer == HumanPlayer) {
+            game.CMDRoll1Click();
+            game.LBCartBankClick(1 + action % 15);
         } else {
-            game.turns.CMDAIClick();
+            game.CMDAIClick();
         }
         for (int c = 1; c <= CardCount; ++c) {
-            int copies = game.state.BankLeft[c];
+            int copies = state.BankLeft[c];
             for (int p = 1; p <= PlayerCount; ++p)
-                copies += game.state.Owned(p, c);
+                copies += state.Owned(p, c);
             ASSERT_EQ(copies, (c == 1 || c == 3) ? 9 : 5) << "card " << c << " after action " << action;
         }
         board.events.clear();

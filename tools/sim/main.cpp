@@ -1,10 +1,12 @@
 // dorvane-sim: plays headless games with the real rules, to soak them or to trace one game.
+#include "catalogue.h"
 #include "sim_driver.h"
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -67,7 +69,7 @@ void report(std::uint32_t seed, const GameResult& result)
         std::cerr << "seed " << seed << ": no winner within " << RoundLimit << " rounds\n";
 }
 
-int runTrace(const dorvane::sim::Catalogue& cards, const Options& options)
+int runTrace(const dorvane::Catalogue& cards, const Options& options)
 {
     const GameResult result = dorvane::sim::playSeededGame(cards, options.seed, RoundLimit, &std::cout);
     report(options.seed, result);
@@ -82,7 +84,7 @@ int percentile(std::vector<int> values, int percent)
     return values[index];
 }
 
-int runGames(const dorvane::sim::Catalogue& cards, const Options& options)
+int runGames(const dorvane::Catalogue& cards, const Options& options)
 {
     std::array<long long, dorvane::PlayerCount + 1> wins{};
     std::vector<int> rounds;
@@ -124,7 +126,9 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        const dorvane::sim::Catalogue cards = dorvane::sim::loadCatalogue(options.cards);
+        const std::filesystem::path file(options.cards);
+        const dorvane::Catalogue cards = dorvane::loadCatalogue(
+            file.has_parent_path() ? file.parent_path().string() : ".", file.filename().string());
         return options.trace ? runTrace(cards, options) : runGames(cards, options);
     } catch (const dorvane::FatalError& error) {
         std::cerr << "dorvane-sim: " << error.message() << '\n';

@@ -1,10 +1,6 @@
 // The headless game driver shared by dorvane-sim and the benchmarks.
 #include "sim_driver.h"
 
-#include "catalogue.h"
-#include "numbers.h"
-
-#include <filesystem>
 
 namespace dorvane::sim {
 
@@ -17,15 +13,6 @@ int copiesInGame(int card)
 }
 
 }  // namespace
-
-Catalogue loadCatalogue(const std::string& path)
-{
-    const std::filesystem::path file(path);
-    const std::string folder = file.has_parent_path() ? file.parent_path().string() : ".";
-    Catalogue cards{"Cards", "card"};
-    FillCards(ReadCSV(folder, file.filename().string()), cards, path, regionalDecimalSeparator());
-    return cards;
-}
 
 std::vector<std::string> invariantBreaks(const GameState& state)
 {
@@ -62,26 +49,24 @@ Driver::Driver(const Catalogue& cards, UniformSource& source, std::ostream* trac
     : game_(*this, source), trace_(trace)
 {
     if (trace_) {
-        game_.dice.setObserver([this](int bound, int value) {
+        game_.setDrawObserver([this](int bound, int value) {
             *trace_ << "draw " << bound << ' ' << value << '\n';
         });
     }
     // The start-up without reading the file again: the catalogue is the same for every game.
-    game_.state.Cards = cards;
-    game_.state.TurnNo = 1;
-    SetUpNewGame(game_.state);
+    game_.setUpNewGame(cards);
 }
 
 GameResult Driver::play(int roundLimit)
 {
     try {
-        while (!(game_.state.CurPlayer == 1 && game_.state.TurnNo > roundLimit) && step()) {
+        while (!(game_.state().CurPlayer == 1 && game_.state().TurnNo > roundLimit) && step()) {
         }
     } catch (const FatalError& error) {
-        result_.stop = "the rules stopped in round " + std::to_string(game_.state.TurnNo - 1) + ": "
+        result_.stop = "the rules stopped in round " + std::to_string(game_.state().TurnNo - 1) + ": "
             + error.message();
     }
-    result_.rounds = game_.state.TurnNo - 1;
+    result_.rounds = game_.state().TurnNo - 1;
     return result_;
 }
 
@@ -89,20 +74,19 @@ bool Driver::step()
 {
     if (over_ || !result_.breaks.empty())
         return false;
-    GameState& state = game_.state;
-    Turns& turns = game_.turns;
+    const GameState& state = game_.state();
     const int player = state.CurPlayer;
     if (player != HumanPlayer) {
-        act({"ai", player, player}, [&] { turns.CMDAIClick(); });
+        act({"ai", player, player}, [&] { game_.CMDAIClick(); });
         return true;
     }
     if (state.Owned(HumanPlayer, TwoDiceCard) > 0)
-        act({"roll2", 0, HumanPlayer}, [&] { turns.CMDRoll2Click(); });
+        act({"roll2", 0, HumanPlayer}, [&] { game_.CMDRoll2Click(); });
     else
-        act({"roll1", 0, HumanPlayer}, [&] { turns.CMDRoll1Click(); });
+        act({"roll1", 0, HumanPlayer}, [&] { game_.CMDRoll1Click(); });
     // The roll opened the market; a successful click closes it again.
     for (int c = CardCount; c >= 1 && !state.BuyDone && !over_ && result_.breaks.empty(); --c)
-        act({"click", c, HumanPlayer}, [&] { turns.LBCartBankClick(c); });
+        act({"click", c, HumanPlayer}, [&] { game_.LBCartBankClick(c); });
     return true;
 }
 
@@ -119,10 +103,10 @@ void Driver::act(Action action, Click&& click)
     click();
     if (trace_)
         traceState();
-    for (const std::string& broken : invariantBreaks(game_.state)) {
+    for (const std::string& broken : invariantBreaks(game_.state())) {
         result_.breaks.push_back("after " + std::string(action.name)
                                  + (action.number != 0 ? " " + std::to_string(action.number) : "")
-                                 + " in round " + std::to_string(game_.state.TurnNo - 1) + ": " + broken);
+                                 + " in round " + std::to_string(game_.state().TurnNo - 1) + ": " + broken);
     }
     if (trace_ && result_.winner != 0)
         *trace_ << "win " << result_.winner << '\n';
@@ -130,7 +114,7 @@ void Driver::act(Action action, Click&& click)
 
 void Driver::traceState()
 {
-    const GameState& state = game_.state;
+    const GameState& state = game_.state();
     std::ostream& out = *trace_;
     out << "state " << state.TurnNo << ' ' << +state.CurPlayer << ' ' << (state.BuyDone ? 1 : 0)
         << " cash";
@@ -153,27 +137,26 @@ void Driver::DebugTXT(const std::string& mess)
         *trace_ << "log " << mess << '\n';
 }
 
-void Driver::ReplaceLog(const std::string&)
+void Driver::replaceLog(const std::string&)
 {
     // The header shows TurnNo, which the turn raises only after writing it.
     if (trace_)
-        *trace_ << "header " << game_.state.TurnNo << '\n';
+        *trace_ << "header " << game_.state().TurnNo << '\n';
 }
 
-bool Driver::WaitForPick()
+void Driver::waitForPick()
 {
     int richest = 1;
     for (int p = 2; p < HumanPlayer; ++p) {
-        if (game_.state.Cash[p] > game_.state.Cash[richest])
+        if (game_.state().Cash[p] > game_.state().Cash[richest])
             richest = p;
     }
     if (trace_)
         *trace_ << "pick " << richest << '\n';
-    game_.income.LBCashClick(richest);
-    return true;
+    game_.LBCashClick(richest);
 }
 
-void Driver::AnnounceWin(const std::string&)
+void Driver::announceWin(const std::string&)
 {
     result_.winner = actor_;
 }

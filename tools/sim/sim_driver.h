@@ -10,11 +10,6 @@
 
 namespace dorvane::sim {
 
-using Catalogue = Table1<CardInfo, CatalogueSize>;
-
-// The catalogue file at `path`, read and checked as the game reads its own.
-Catalogue loadCatalogue(const std::string& path);
-
 // One text per invariant that `state` breaks; empty when all hold.
 std::vector<std::string> invariantBreaks(const GameState& state);
 
@@ -53,14 +48,14 @@ private:
     void act(Action action, Click&& click);
     void traceState();
 
-    void ShowAll() override {}
+    void ShowAll(const GameState&) override {}
     void DebugTXT(const std::string& mess) override;
-    void ReplaceLog(const std::string& text) override;
-    void ShowDice(int, std::optional<int>) override {}
-    void ChangeCursorCard() override {}
-    bool WaitForPick() override;
-    void AnnounceWin(const std::string&) override;
-    void EndProgram() override { over_ = true; }
+    void replaceLog(const std::string& text) override;
+    void showDice(int, std::optional<int>) override {}
+    void ChangeCursorCard(bool) override {}
+    void waitForPick() override;
+    void announceWin(const std::string&) override;
+    void endProgram() override { over_ = true; }
 
     Game game_;
     std::ostream* trace_;
