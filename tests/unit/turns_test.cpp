@@ -312,6 +312,39 @@ TEST(HumanRoll, aDoubleWithCard18KeepsTheTurn)
     }
 }
 
+// While the pick for card 8 waits inside the human's roll, every other input is dropped:
+// one that ran would roll, play or buy inside that roll.
+TEST(HumanRoll, inputsDuringThePickAreDropped)
+{
+    const struct {
+        const char* what;
+        std::function<void(Game&)> input;
+    } cases[] = {
+        {"a roll of one die", [](Game& g) { g.CMDRoll1Click(); }},
+        {"a roll of two dice", [](Game& g) { g.CMDRoll2Click(); }},
+        {"a computer turn", [](Game& g) { g.CMDAIClick(); }},
+        {"a purchase", [](Game& g) { g.LBCartBankClick(2); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        HumanFixture f;
+        f.own(4, 8, 1);
+        f.own(4, 16, 1);  // so that the human may roll two dice
+        f.state().BuyDone = false;  // and buy, were the market open
+        f.source.die(6);
+        f.board.onPick = [&f, &test] {
+            test.input(f.game);
+            f.game.LBCashClick(1);
+        };
+        f.game.CMDRoll1Click();
+        EXPECT_EQ(f.board.count("dice 6"), 1);
+        EXPECT_EQ(f.board.logLines(), (std::vector<std::string>{
+            "Выберете игрока с которого можно взять 5$", "1-> 4= $ 1", "Выберите карту"}));
+        EXPECT_EQ(f.state().Owned(4, 2), 0);
+        EXPECT_EQ(f.state().CurPlayer, 1);
+    }
+}
+
 TEST(HumanPurchase, buysWithExactCashAndClosesTheMarket)
 {
     HumanFixture f;
