@@ -1,10 +1,12 @@
-// Catalogue texts for the start-up tests: the shipped one, altered, and lines made up.
+// Catalogue texts for the start-up tests (the shipped one, altered, and lines made up),
+// and reading texts from files and into lines.
 #pragma once
 
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace dorvane::testing {
 
@@ -12,6 +14,16 @@ inline std::string readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The lines of `text`, each without its LF.
+inline std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
 }
 
 inline const std::string& shippedCatalogue()

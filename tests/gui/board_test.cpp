@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QImage>
 #include <QMouseEvent>
@@ -253,32 +254,6 @@ TEST_F(Focus, runsFromTheRollButtonsToTheScrollBars)
     EXPECT_EQ(chain, expected);
 }
 
-TEST(StartUp, withoutACatalogueFailsBeforeTheBoardIsBuilt)
-{
-    QTemporaryDir empty;
-    SeededSource draws;
-    Form1 form(draws);
-    EXPECT_THROW(form.Load(empty.path()), FatalError);
-    EXPECT_EQ(form.iCn.lastIndex(), 0) << "no marker made";
-    EXPECT_EQ(form.LBCartBank.lastIndex(), 0) << "no market picture made";
-}
-
-TEST(StartUp, seedsTheWindowsOwnGeneratorFromTheClock)
-{
-    SeededSource unseeded;
-    Dice unseededDice(unseeded);
-    const std::vector<int> unseededGame = testing::firstDraws(unseededDice);
-    for (int run = 1; run <= 2; ++run) {
-        QTemporaryDir folder;
-        testing::writeCatalogue(folder, testing::shippedCatalogue());
-        SeededSource generator;
-        Form1 form(generator);
-        form.Load(folder.path());
-        Dice dice(generator);
-        EXPECT_NE(testing::firstDraws(dice), unseededGame) << "start " << run << " plays the unseeded game";
-    }
-}
-
 // Counts what a redraw makes the window do: moves, resizes, shows, hides, new tooltips,
 // restacking and repaints.
 class WindowWork : public QObject {
@@ -400,6 +375,97 @@ TEST_F(Screen, aChangedPictureRepaintsOnlyItsOldAndNewPlaces)
         QApplication::processEvents();
         card.canvas().removeEventFilter(&repaints);
         EXPECT_EQ(repaints.painted, test.repainted);
+    }
+}
+
+// Pixels of `area` in which two pictures of the window differ.
+int differingPixels(const QImage& a, const QImage& b, const QRect& area)
+{
+    int differing = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            differing += a.pixelColor(x, y).rgb() != b.pixelColor(x, y).rgb();
+    }
+    return differing;
+}
+
+// Opaque pixels of `picture` that the window does not show with its top-left at `at`.
+int pixelsUnlike(const QImage& window, const QPoint& at, const QPixmap& picture)
+{
+    const QImage wanted = picture.toImage();
+    int unlike = 0;
+    for (int y = 0; y < wanted.height(); ++y) {
+        for (int x = 0; x < wanted.width(); ++x) {
+            const QColor pixel = wanted.pixelColor(x, y);
+            unlike += pixel.alpha() == 255 && window.pixelColor(at + QPoint(x, y)).rgb() != pixel.rgb();
+        }
+    }
+    return unlike;
+}
+
+// What a redraw hides must leave the screen, though nothing else is painted over its place.
+TEST(Hiding, aControlHiddenByARedrawVanishesFromTheScreen)
+{
+    const struct {
+        const char* what;
+        int card;
+        int stock;
+        std::function<QRect(const Form1&)> place;
+    } cases[] = {
+        {"a market card sold out", 5, 0, [](const Form1& f) { return f.LBCartBank[5].geometry(); }},
+        // Card 19's markers are the last ones placed: its top one is hidden, and no other
+        // marker moves into its place.
+        {"the spare marker after card 19's stock falls to 4", 19, 4,
+         [](const Form1& f) { return f.iCn[75].geometry(); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        Window w;
+        w.show();
+        const QRect place = test.place(w.form);
+        const QImage before = w.onScreen();
+        w.state().BankLeft.set(test.card, test.stock);
+        w.redraw();
+        const QImage shown = w.onScreen();
+        const QImage wanted = w.repaintedAfresh();
+        ASSERT_GT(differingPixels(before, wanted, place), 0) << "the place looks different without it";
+        EXPECT_EQ(differingPixels(shown, wanted, place), 0) << "the hidden control is still on the screen";
+        EXPECT_EQ(differingPixels(shown, wanted, shown.rect()), 0);
+    }
+}
+
+TEST_F(Screen, aLaterLogLineShowsOnTheScreen)
+{
+    show();
+    const int pitch = QFontMetrics(form.LBDebug->font()).lineSpacing();
+    const QRect secondLine(form.LBDebug->x(), form.LBDebug->y() + pitch, form.LBDebug->width(), pitch);
+    const QImage before = onScreen();
+    form.DebugTXT("4: +$1");
+    const QImage after = onScreen();
+    EXPECT_EQ(differingPixels(before, after, form.LBDebug->geometry().adjusted(0, 0, 0, pitch - form.LBDebug->height())), 0)
+        << "the first line stays";
+    EXPECT_GT(differingPixels(before, after, secondLine), 20) << "the new line's text";
+    EXPECT_EQ(differingPixels(after, repaintedAfresh(), form.LBDebug->geometry()), 0);
+}
+
+TEST_F(Screen, eachRollShowsItsOwnDiceFaces)
+{
+    show();
+    const struct {
+        int first;
+        std::optional<int> second;
+    } rolls[] = {{2, 3}, {5, 6}, {4, std::nullopt}, {1, 1}};
+    for (const auto& roll : rolls) {
+        SCOPED_TRACE(::testing::Message() << "roll " << roll.first << " " << roll.second.value_or(0));
+        form.showDice(roll.first, roll.second);
+        const QImage shown = onScreen();
+        EXPECT_EQ(pixelsUnlike(shown, form.iCubic[1].pos(), form.PCCub.CellPicture(roll.first - 1)), 0);
+        if (roll.second) {
+            EXPECT_EQ(pixelsUnlike(shown, form.iCubic[2].pos(), form.PCCub.CellPicture(*roll.second - 1)), 0);
+        } else {
+            EXPECT_EQ(differingPixels(shown, repaintedAfresh(), form.iCubic[2].geometry()), 0)
+                << "the second die is gone";
+        }
     }
 }
 

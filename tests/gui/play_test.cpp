@@ -2,6 +2,8 @@
 // the pick for card 8, the win, and the program's ends.
 #include "window_fixture.h"
 
+#include <gmock/gmock.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -215,11 +217,11 @@ TEST_F(Play, winningPurchaseShowsTheMessageAndEndsTheProgram)
     EXPECT_EQ(logLines().last(), QStringLiteral("4: +Дворец"));
 }
 
-// The human owns cards 8 and 9 and rolls 6; card 8 asks 1.
+// The human owns cards 8 and 9 and rolls 6; card 8 asks 1. Card 16 lets it roll two dice.
 struct PickTest : testing::WindowTest {
     PickTest()
     {
-        own(HumanPlayer, {{1, 1}, {3, 1}, {8, 1}, {9, 1}});
+        own(HumanPlayer, {{1, 1}, {3, 1}, {8, 1}, {9, 1}, {16, 1}});
         state().Cards.at(8).Income = "1";
         humanToRoll();
         show();
@@ -257,7 +259,9 @@ TEST_F(PickTest, waitsForAComputerPlayersLabelAndIgnoresRollsMeanwhile)
         click(form.LBCash[4]);
         seen.waitingAfterOwnLabel = form.game().isPickWaiting() && state().PickedPlayer == 4;
         click(*form.CMDRoll1);
-        seen.rollIgnored = source.values.size() == 1 && logLines().last() == seen.lastLine;
+        click(*form.CMDRoll2);
+        seen.rollIgnored = !form.CMDRoll2->isHidden() && source.values.size() == 1
+                           && logLines().last() == seen.lastLine;
         form.HSc[1].setValue(1);
         seen.markedAfterScroll = form.LBAi1[1].x() == -98 && form.LBCash[1].isOpaque()
                                  && showsCrosshair(form.LBCash[1]);
@@ -314,7 +318,7 @@ TEST_F(PickTest, aFaultInARedrawDuringTheWaitEndsTheProgramWithStatus1)
 
     ASSERT_EQ(ended.count(), 1);
     EXPECT_EQ(ended.at(0).at(0).toInt(), 1);
-    EXPECT_NE(errors.str().find("iCn: no element"), std::string::npos) << errors.str();
+    EXPECT_THAT(errors.str(), ::testing::HasSubstr("iCn: no element"));
     EXPECT_FALSE(form.game().isPickWaiting());
     EXPECT_EQ(logLines().last(), QStringLiteral("Выберете игрока с которого можно взять 5$"));
     EXPECT_TRUE(state().BuyDone) << "the roll did not go on";

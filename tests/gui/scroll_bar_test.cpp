@@ -156,6 +156,23 @@ TEST(ScrollBarMouse, clicksOnArrowsOrTrackStepByOneAndAReleasedThumbSetsTheValue
     }
 }
 
+// Some platform styles let the middle button jump the thumb to the pointer; here a middle
+// click on the track moves the bar by at most one step (the bar takes no middle clicks).
+TEST_F(ScrollBarParts, aMiddleClickOnTheTrackNeverJumpsToThePointer)
+{
+    ownFirst(2, 19);
+    redraw();
+    show();
+    ScrollBarControl& bar = form.HSc[2];
+    const QRect addTrack = partOf(bar, QStyle::SC_ScrollBarAddPage);
+    ASSERT_GE(addTrack.width(), 4) << "room to click the track";
+    const QPoint farRight(addTrack.right() - 1, addTrack.center().y());
+    QTest::mousePress(&bar, Qt::MiddleButton, {}, farRight);
+    QTest::mouseRelease(&bar, Qt::MiddleButton, {}, farRight);
+    EXPECT_LE(bar.value(), 1);
+    EXPECT_EQ(form.LBAi2[1].x(), 4 - 102 * bar.value()) << "the row follows the bar";
+}
+
 TEST_F(ScrollBarParts, showArrowsAtBothEndsAndAThumbWhosePlaceIsTheValue)
 {
     ownFirst(1, 14);  // maximum 4

@@ -1,6 +1,9 @@
-// The start-up in the real window on odd but valid catalogues: Load returns, and the board
-// is built and drawn from the new game, as on the shipped catalogue.
+// The start-up in the real window: the generator seeded from the clock, no board without a
+// catalogue, and on odd but valid catalogues Load returns with the board built and drawn
+// from the new game, as on the shipped catalogue.
 #include "window_fixture.h"
+
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -8,6 +11,32 @@ namespace dorvane {
 namespace {
 
 using namespace testing;
+
+TEST(StartUp, withoutACatalogueFailsBeforeTheBoardIsBuilt)
+{
+    QTemporaryDir empty;
+    SeededSource draws;
+    Form1 form(draws);
+    EXPECT_THROW(form.Load(empty.path()), FatalError);
+    EXPECT_EQ(form.iCn.lastIndex(), 0) << "no marker made";
+    EXPECT_EQ(form.LBCartBank.lastIndex(), 0) << "no market picture made";
+}
+
+TEST(StartUp, seedsTheWindowsOwnGeneratorFromTheClock)
+{
+    SeededSource unseeded;
+    Dice unseededDice(unseeded);
+    const std::vector<int> unseededGame = firstDraws(unseededDice);
+    for (int run = 1; run <= 2; ++run) {
+        QTemporaryDir folder;
+        writeCatalogue(folder, shippedCatalogue());
+        SeededSource generator;
+        Form1 form(generator);
+        form.Load(folder.path());
+        Dice dice(generator);
+        EXPECT_NE(firstDraws(dice), unseededGame) << "start " << run << " plays the unseeded game";
+    }
+}
 
 struct OddCatalogueCase {
     const char* what;

@@ -6,6 +6,9 @@
 #include "fake_board.h"
 #include "form1.h"
 
+#include <QApplication>
+#include <QImage>
+#include <QScreen>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +39,16 @@ struct Window {
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
+    // What the shown window has on the screen once the pending repaints are done: the
+    // platform's copy of its pixels, painted only where a change asked for it. (grab()
+    // would paint the whole window afresh and hide a place left unrepainted.)
+    QImage onScreen()
+    {
+        QApplication::processEvents();
+        return form.screen()->grabWindow(form.winId()).toImage();
+    }
+    // The whole window painted afresh from the controls as they are now.
+    QImage repaintedAfresh() { return form.grab().toImage(); }
     static void click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton); }
     static void click(const WindowlessControl& control)
     {

@@ -1,34 +1,23 @@
-// The headless driver: its policy, its invariant checks, and a trace that replays on its own.
-#include "catalogue.h"
+// The headless driver: its policy, its invariant checks, and a trace whose draws and
+// actions replay to the same log and states in a game of their own.
+#include "crafted_catalogues.h"
 #include "fake_board.h"
 #include "sim_driver.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cctype>
 #include <sstream>
 
 namespace dorvane {
 namespace {
 
 using sim::Driver;
+using testing::linesOf;
 using testing::RecordingBoard;
 using testing::ScriptedSource;
-
-const Catalogue& shippedCards()
-{
-    static const Catalogue cards = loadCatalogue(DORVANE_RESOURCES);
-    return cards;
-}
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using testing::shippedCards;
 
 std::string firstWord(const std::string& line) { return line.substr(0, line.find(' ')); }
 std::string afterFirstWord(const std::string& line)
@@ -144,11 +133,6 @@ TEST_P(TracedGame, replaysFromItsDrawsAndActionsToTheSameLogAndStates)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TracedGame, ::testing::Values(1u, 207u));
 
-TEST(TracedGame, isTheSameForTheSameSeed)
-{
-    EXPECT_EQ(traceOf(5), traceOf(5));
-}
-
 // A driver on a scripted source, at the human's turn.
 struct HumanTurn {
     HumanTurn()
@@ -252,9 +236,7 @@ TEST_P(Invariants, nameWhatIsBroken)
     setUpNewGame(state, shippedCards());
     ASSERT_TRUE(sim::invariantBreaks(state).empty());
     GetParam().breakIt(state);
-    const std::vector<std::string> breaks = sim::invariantBreaks(state);
-    EXPECT_NE(std::find(breaks.begin(), breaks.end(), GetParam().named), breaks.end())
-        << ::testing::PrintToString(breaks);
+    EXPECT_THAT(sim::invariantBreaks(state), ::testing::Contains(GetParam().named));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Invariants, ::testing::Values(
@@ -285,7 +267,7 @@ TEST(Driver, reportsAStopOfTheRulesInsteadOfEndingTheRun)
     source.draw(1, 3).die(4).draw(1, 10).draw(1, 9);
     const sim::GameResult result = Driver(cards, source).play(10);
     EXPECT_EQ(result.winner, 0);
-    EXPECT_NE(result.stop.find("not a number"), std::string::npos) << result.stop;
+    EXPECT_THAT(result.stop, ::testing::HasSubstr("not a number"));
 }
 
 }  // namespace

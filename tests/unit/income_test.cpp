@@ -1,6 +1,7 @@
 // Income resolution: for a state and a roll, the cash afterwards and the log lines.
 #include "fake_board.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -45,8 +46,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, Resolution, ::testing::Values(
                    {4, 4, 4, 4}, {"1: +$1", "2: +$1", "3: +$1", "4: +$1"}},
     ResolutionCase{"kind 1 pays the roller alone; nobody owns card 4", nothing, 3, 2,
                    {3, 4, 3, 3}, {"2: +$1"}},
-    ResolutionCase{"total 2 resolves card 2 before card 3",
-                   [](IncomeFixture& f) { f.own(1, 2, 1); }, 2, 1, {5, 3, 3, 3}, {"1: +$1", "1: +$1"}},
     ResolutionCase{"card 3 yields income + 1 per copy with card 17",
                    [](IncomeFixture& f) { f.own(4, 17, 1); f.own(4, 3, 2); }, 3, 4,
                    {3, 3, 3, 7}, {"4: +$4"}},
@@ -117,6 +116,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, Resolution, ::testing::Values(
     return name;
 });
 
+// Every card pays its owner its own number, so each log line names the card it came from.
+TEST(Resolution, eachTotalActivatesItsCardsInTheTablesOrder)
+{
+    const std::vector<std::vector<int>> table = {
+        {1}, {2, 3}, {3, 4}, {5}, {6}, {7, 8, 9}, {10}, {11}, {12, 13}, {13, 14}, {15}, {15},
+    };
+    for (int total = 1; total <= 12; ++total) {
+        IncomeFixture f;
+        for (int c = 1; c <= CardCount; ++c) {
+            f.card(c).Kind = "9";
+            f.card(c).Income = std::to_string(c);
+            for (int p = 1; p <= PlayerCount; ++p)
+                f.own(p, c, p == 2 ? 1 : 0);
+        }
+        f.income.CalcBonus(total, 2);
+        Lines expected;
+        for (int c : table[static_cast<std::size_t>(total - 1)])
+            expected.push_back("2: +$" + std::to_string(c));
+        EXPECT_EQ(f.board.logLines(), expected) << "total " << total;
+    }
+}
+
 TEST(Resolution, everyTotalRedrawsOnceAlsoWhenNothingPays)
 {
     for (int total = 1; total <= 12; ++total) {
@@ -134,13 +155,10 @@ TEST(Resolution, absurdIncomeEndsWithAnOverflowAndLargeBalancesStayAtTheTop)
 {
     IncomeFixture f;
     f.card(1).Income = "40000";
-    try {
-        f.income.CalcBonus(1, 1);
-        ADD_FAILURE() << "no error";
-    } catch (const FatalError& error) {
-        EXPECT_EQ(error.message(), "cards.csv, card 1: a payment of 40000 does not fit -32768 to 32767, "
-                                   "so its income is far too large");
-    }
+    EXPECT_THAT([&f] { f.income.CalcBonus(1, 1); },
+                ::testing::ThrowsMessage<FatalError>(
+                    ::testing::StrEq("cards.csv, card 1: a payment of 40000 does not fit -32768 to 32767, "
+                                     "so its income is far too large")));
 
     IncomeFixture g;
     g.cash({32766, 3, 3, 3});

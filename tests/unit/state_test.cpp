@@ -1,16 +1,20 @@
 // The new game's state, the checked tables and the limits of cash and round numbers.
-#include "catalogue.h"
+#include "fake_board.h"
 #include "rules.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace dorvane {
 namespace {
 
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
+
 TEST(NewGame, startsFromItsFixedPositionOnTheCatalogueRead)
 {
     GameState state;
-    setUpNewGame(state, loadCatalogue(DORVANE_RESOURCES));
+    setUpNewGame(state, testing::shippedCards());
     EXPECT_EQ(state.Cards[1].Name, "Огород");
     for (int c = 1; c <= CardCount; ++c) {
         EXPECT_EQ(state.BankLeft[c], 5);
@@ -28,19 +32,12 @@ TEST(NewGame, startsFromItsFixedPositionOnTheCatalogueRead)
 TEST(Tables, indicesAndValuesOutsideTheirRangeStopWithTheTablesName)
 {
     GameState state;
-    auto message = [](auto&& action) {
-        try {
-            action();
-        } catch (const FatalError& error) {
-            return std::string(error.what());
-        }
-        return std::string("no error");
-    };
-    EXPECT_EQ(message([&] { (void)state.Owned(5, 1); }), "Owned: player 5 outside 1 to 4");
-    EXPECT_EQ(message([&] { (void)state.BankLeft[0]; }), "BankLeft: card 0 outside 1 to 19");
-    EXPECT_EQ(message([&] { (void)state.Cards.at(21); }), "Cards: card 21 outside 1 to 20");
-    EXPECT_EQ(message([&] { state.BankLeft.add(2, -1); }), "BankLeft(2) = -1: outside 0 to 255");
-    EXPECT_EQ(message([&] { state.Cash.set(1, 40000); }), "Cash(1) = 40000: outside -32768 to 32767");
+    const auto fails = [](const char* message) { return ThrowsMessage<FatalError>(StrEq(message)); };
+    EXPECT_THAT([&] { (void)state.Owned(5, 1); }, fails("Owned: player 5 outside 1 to 4"));
+    EXPECT_THAT([&] { (void)state.BankLeft[0]; }, fails("BankLeft: card 0 outside 1 to 19"));
+    EXPECT_THAT([&] { (void)state.Cards.at(21); }, fails("Cards: card 21 outside 1 to 20"));
+    EXPECT_THAT([&] { state.BankLeft.add(2, -1); }, fails("BankLeft(2) = -1: outside 0 to 255"));
+    EXPECT_THAT([&] { state.Cash.set(1, 40000); }, fails("Cash(1) = 40000: outside -32768 to 32767"));
 }
 
 TEST(Limits, cashAndRoundNumberStayAt32767InAVeryLongGame)

@@ -1,7 +1,7 @@
 // Turn flow driven headless: scripted draws in, board calls and state out.
-#include "catalogue.h"
 #include "fake_board.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace dorvane {
@@ -167,16 +167,43 @@ TEST(ComputerTurn, redrawsKindThreeWhileOwningCard7To9)
     EXPECT_EQ(free.board.logLines(), std::vector<std::string>{"1: +Card7"}) << "no card 7 to 9 owned";
 }
 
-TEST(ComputerTurn, givesUpWhenEveryDrawableCardIsKindThree)
+// A player who may not buy kind 3 gives up only when no card up to the draw limit could
+// ever qualify; one card of another kind at the limit itself keeps it drawing.
+TEST(ComputerTurn, givesUpOnlyWhenEveryDrawableCardIsKindThree)
 {
-    TurnFixture f;
-    for (int c = 1; c <= 9; ++c)
-        f.card(c).Kind = "3";
-    f.own(2, 9, 1);
-    f.source.draw(1, 3).die(4).draw(10, 10).draw(3, 9);
-    f.playComputer(2);
-    EXPECT_TRUE(f.board.logLines().empty());
-    EXPECT_EQ(f.state().CurPlayer, 3);
+    struct Case {
+        int drawLimit;
+        int lastKindThree;  // cards 1 to this one are of kind 3
+        std::vector<int> drawn;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {9, 9, {3}, {}},
+        {9, 8, {3, 9}, {"2: +Card9"}},
+        {15, 15, {3}, {}},
+        {15, 14, {3, 15}, {"2: +Card15"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "limit " << c.drawLimit << ", kind 3 up to " << c.lastKindThree);
+        TurnFixture f;
+        for (int card = 1; card <= c.drawLimit; ++card)
+            f.card(card).Kind = card <= c.lastKindThree ? "3" : "1";
+        f.own(2, 7, 1);
+        if (c.drawLimit == 15) {
+            f.own(2, 16, 1);
+            f.own(2, 10, 3);  // four copies of cards 10 to 19: always two dice
+            f.source.draw(3, 3).die(1).die(3);
+        } else {
+            f.source.draw(3, 3).die(4);
+        }
+        f.source.draw(10, 10);
+        for (int card : c.drawn)
+            f.source.draw(card, c.drawLimit);
+        f.playComputer(2);
+        EXPECT_EQ(f.board.logLines(), c.lines);
+        EXPECT_TRUE(f.source.values.empty()) << "draws left over";
+        EXPECT_EQ(f.state().CurPlayer, 3);
+    }
 }
 
 TEST(ComputerTurn, refusesACardItCannotPayForOrThatIsSoldOut)
@@ -208,12 +235,9 @@ TEST(ComputerTurn, aKindThatIsNotANumberStopsTheGameNamingTheCard)
     TurnFixture f;
     f.card(4).Kind = "x";
     f.source.draw(1, 3).die(6).draw(10, 10).draw(4, 9);
-    try {
-        f.playComputer(1);
-        ADD_FAILURE() << "no error";
-    } catch (const FatalError& error) {
-        EXPECT_EQ(error.message(), "cards.csv, card 4: the kind \"x\" is not a number");
-    }
+    EXPECT_THAT([&f] { f.playComputer(1); },
+                ::testing::ThrowsMessage<FatalError>(
+                    ::testing::StrEq("cards.csv, card 4: the kind \"x\" is not a number")));
 }
 
 TEST(ComputerTurn, aDoubleWithCard18GivesAnotherTurn)
@@ -285,6 +309,39 @@ TEST(HumanRoll, aDoubleWithCard18KeepsTheTurn)
         EXPECT_EQ(lines.back(), "Выберите карту");
         EXPECT_EQ(f.state().CurPlayer, c.nextPlayer);
         EXPECT_EQ(f.board.events.front(), "dice 2 " + std::to_string(c.second));
+    }
+}
+
+// While the pick for card 8 waits inside the human's roll, every other input is dropped:
+// one that ran would roll, play or buy inside that roll.
+TEST(HumanRoll, inputsDuringThePickAreDropped)
+{
+    const struct {
+        const char* what;
+        std::function<void(Game&)> input;
+    } cases[] = {
+        {"a roll of one die", [](Game& g) { g.CMDRoll1Click(); }},
+        {"a roll of two dice", [](Game& g) { g.CMDRoll2Click(); }},
+        {"a computer turn", [](Game& g) { g.CMDAIClick(); }},
+        {"a purchase", [](Game& g) { g.LBCartBankClick(2); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        HumanFixture f;
+        f.own(4, 8, 1);
+        f.own(4, 16, 1);  // so that the human may roll two dice
+        f.state().BuyDone = false;  // and buy, were the market open
+        f.source.die(6);
+        f.board.onPick = [&f, &test] {
+            test.input(f.game);
+            f.game.LBCashClick(1);
+        };
+        f.game.CMDRoll1Click();
+        EXPECT_EQ(f.board.count("dice 6"), 1);
+        EXPECT_EQ(f.board.logLines(), (std::vector<std::string>{
+            "Выберете игрока с которого можно взять 5$", "1-> 4= $ 1", "Выберите карту"}));
+        EXPECT_EQ(f.state().Owned(4, 2), 0);
+        EXPECT_EQ(f.state().CurPlayer, 1);
     }
 }
 
@@ -372,7 +429,7 @@ TEST(WholeGame, stockPlusOwnedCopiesStaysNineOrFive)
     SeededSource source(2024);  // a replayable game
     testing::RecordingBoard board;
     Game game(board, source);
-    game.setUpNewGame(loadCatalogue(DORVANE_RESOURCES));
+    game.setUpNewGame(testing::shippedCards());
     board.onPick = [&] { game.LBCashClick(1); };
     const GameState& state = game.state();
     for (int action = 0; action < 3000 && board.count("end") == 0; ++action) {

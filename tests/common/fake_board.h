@@ -1,8 +1,9 @@
-// Test doubles for the rules: a board that records what the rules ask of the window,
-// and a source that hands out scripted uniform values.
+// Test doubles and positions for the rules: a board that records what the rules ask of
+// the window, a source that hands out scripted uniform values, and the catalogues to play on.
 #pragma once
 
 #include "board.h"
+#include "catalogue.h"
 #include "dice.h"
 #include "game.h"
 
@@ -104,6 +105,13 @@ inline Catalogue rulesCatalogue()
         card.Income = "1";
         card.Price = 1;
     }
+    return cards;
+}
+
+// The shipped cards.csv, read once.
+inline const Catalogue& shippedCards()
+{
+    static const Catalogue cards = loadCatalogue(DORVANE_RESOURCES);
     return cards;
 }
 
