@@ -1,6 +1,7 @@
 // The state of the one game a run plays: catalogue, market stock, owned cards, cash, turn.
 #pragma once
 
+#include "card_roles.h"
 #include "checked_table.h"
 
 #include <cstdint>
@@ -14,12 +15,7 @@ constexpr int PlayerCount = 4;
 constexpr int HumanPlayer = 4;        // players 1 to 3 are the computer players
 constexpr int CardCount = 19;
 constexpr int CatalogueSize = 20;     // room for a 20th data line that nothing reads
-constexpr int FirstGoalCard = 16;     // cards 16 to 19: own all four to win
-constexpr int LastGoalCard = 19;
 constexpr int StartingStock = 5;      // copies of each card in the market at start
-constexpr int TwoDiceCard = 16;       // its owner may roll two dice
-constexpr int BonusCard = 17;         // owners earn 1 more per copy of cards 3, 5, 4 and 13
-constexpr int AnotherTurnCard = 18;   // a double on two dice gives its owner another turn
 
 // One line of the card catalogue.
 struct CardInfo {

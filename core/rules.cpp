@@ -24,7 +24,10 @@ std::int16_t paymentAmount(double value)
 
 bool Test6(const GameState& state, int p)
 {
-    return state.Owned(p, 9) + state.Owned(p, 8) + state.Owned(p, 7) == 0;
+    int copies = 0;
+    for (int c = FirstTest6Card; c <= LastTest6Card; ++c)
+        copies += state.Owned(p, c);
+    return copies == 0;
 }
 
 std::int16_t TakeMoney(const GameState& state, int p, double sum)

@@ -21,7 +21,7 @@ constexpr int DrawLimitTwoDice = 15;  // cards that totals 1 to 12 activate
 int TestLevel2(const GameState& state)
 {
     int total = 0;
-    for (int c = 10; c <= CardCount; ++c)
+    for (int c = FirstTestLevel2Card; c <= CardCount; ++c)
         total += state.Owned(state.CurPlayer, c);
     return total;
 }
@@ -49,13 +49,13 @@ void Turns::CMDAIClick()
     income_.CalcBonus(first + second.value_or(0), player);
     const int drawLimit = twoDice ? DrawLimitTwoDice : DrawLimitOneDie;
 
-    int chosenCard = 0;
+    int chosenCard = NoCard;
     if (state_.Cash[player] > dice_.Rndx(10) + 5)
         chosenCard = chooseGoalCard();
-    if (chosenCard == 0)
+    if (chosenCard == NoCard)
         chosenCard = chooseRandomCard(drawLimit);
 
-    if (chosenCard != 0 && state_.Cash[player] - state_.Cards.at(chosenCard).Price >= 0
+    if (chosenCard != NoCard && state_.Cash[player] - state_.Cards.at(chosenCard).Price >= 0
         && state_.BankLeft[chosenCard] > 0) {
         buy(player, chosenCard);
     }
@@ -70,11 +70,11 @@ void Turns::CMDAIClick()
     board_.ShowAll(state_);
 }
 
-// The highest goal card the player does not own and can pay for, or 0.
+// The highest goal card the player does not own and can pay for, or NoCard.
 int Turns::chooseGoalCard() const
 {
     const int player = state_.CurPlayer;
-    int chosen = 0;
+    int chosen = NoCard;
     for (int c = FirstGoalCard; c <= LastGoalCard; ++c) {
         if (state_.Owned(player, c) == 0 && state_.Cash[player] - state_.Cards.at(c).Price >= 0)
             chosen = c;
@@ -83,7 +83,7 @@ int Turns::chooseGoalCard() const
 }
 
 // A card from 1 to `drawLimit`, drawn again while it is of kind 3 and the player may
-// not buy one; 0 when no drawable card could ever qualify.
+// not buy one; NoCard when no drawable card could ever qualify.
 int Turns::chooseRandomCard(int drawLimit)
 {
     for (;;) {
@@ -91,7 +91,7 @@ int Turns::chooseRandomCard(int drawLimit)
         if (!(kindCountsAsThree(card) && !Test6(state_, state_.CurPlayer)))
             return card;
         if (everyDrawableCardIsKindThree(drawLimit))
-            return 0;
+            return NoCard;
     }
 }
 
