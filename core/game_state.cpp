@@ -20,9 +20,9 @@ void setUpNewGame(GameState& state, const Catalogue& cards)
     for (int c = 1; c <= CardCount; ++c)
         state.BankLeft.set(c, StartingStock);
     for (int p = 1; p <= PlayerCount; ++p) {
-        state.Owned.set(p, 1, 1);
-        state.Owned.set(p, 3, 1);
-        state.Cash.set(p, 3);
+        for (int c : StartingCards)
+            state.Owned.set(p, c, startingCopies(c));
+        state.Cash.set(p, StartingCash);
     }
     state.CurPlayer = 1;
     state.BuyDone = true;

@@ -4,6 +4,7 @@
 #include "card_roles.h"
 #include "checked_table.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,7 +16,6 @@ constexpr int PlayerCount = 4;
 constexpr int HumanPlayer = 4;        // players 1 to 3 are the computer players
 constexpr int CardCount = 19;
 constexpr int CatalogueSize = 20;     // room for a 20th data line that nothing reads
-constexpr int StartingStock = 5;      // copies of each card in the market at start
 
 // One line of the card catalogue.
 struct CardInfo {
@@ -49,6 +49,25 @@ struct GameState {
     std::int16_t PickedPlayer = 0;  // 4 while the pick waits, 10 after it
     std::int16_t TurnNo = 0;        // the number the next round header shows
 };
+
+// The new game's stock, cards and cash: StartingStock copies of every card in the market,
+// and for every player one copy of each of StartingCards and StartingCash.
+constexpr int StartingStock = 5;
+constexpr std::array<int, 2> StartingCards{1, 3};
+constexpr int StartingCash = 3;
+
+// The copies of `card` that every player starts with.
+constexpr int startingCopies(int card)
+{
+    for (int c : StartingCards) {
+        if (c == card)
+            return 1;
+    }
+    return 0;
+}
+
+// Every copy of `card` in the game, in the market or owned: a purchase only moves one.
+constexpr int copiesInGame(int card) { return StartingStock + PlayerCount * startingCopies(card); }
 
 // The new game's position on `cards`: round 1, stock, starting cards and cash, player 1
 // to move, market closed.
