@@ -2,11 +2,54 @@
 // from the catalogue, and a role tied to a kind acts only when the catalogue gives it.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <initializer_list>
 
 namespace dorvane {
 
 constexpr int NoCard = 0;  // no card chosen, or no card in that place of a table
+
+// The cards that one dice total activates, in the order they are resolved.
+class ActivationRow {
+public:
+    constexpr ActivationRow(std::initializer_list<int> cards) : count_(static_cast<int>(cards.size()))
+    {
+        std::size_t i = 0;
+        for (int card : cards)
+            cards_[i++] = card;
+    }
+    constexpr const int* begin() const { return cards_.data(); }
+    constexpr const int* end() const { return cards_.data() + count_; }
+
+private:
+    std::array<int, 3> cards_{};
+    int count_;
+};
+
+// ActivationTable: row t holds the cards that the dice total t activates, 1 to 12.
+constexpr std::array<ActivationRow, 12> ActivationTable{{
+    {1}, {2, 3}, {3, 4}, {5}, {6}, {7, 8, 9}, {10}, {11}, {12, 13}, {13, 14}, {15}, {15},
+}};
+
+// The highest card that the totals 1 to `total` activate.
+constexpr int highestCardActivatedUpTo(int total)
+{
+    int highest = NoCard;
+    for (int t = 1; t <= total; ++t) {
+        for (int card : ActivationTable[static_cast<std::size_t>(t - 1)])
+            highest = std::max(highest, card);
+    }
+    return highest;
+}
+
+// DrawLimit: a computer player's random purchase draws among the cards that the totals of
+// its roll can activate, one die's 1 to 6 or two dice's up to 12.
+constexpr int DrawLimitOneDie = highestCardActivatedUpTo(6);
+constexpr int DrawLimitTwoDice = highestCardActivatedUpTo(static_cast<int>(ActivationTable.size()));
+static_assert(DrawLimitOneDie == 9 && DrawLimitTwoDice == 15,
+              "the computer's purchase draws cards 1 to 9 after one die and 1 to 15 after two");
 
 // Income resolution.
 constexpr int PickCard = 8;          // kind "3": the roller takes from one other player

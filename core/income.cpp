@@ -22,11 +22,8 @@ std::string takingLine(int payer, int receiver, std::int16_t amount)
 
 }  // namespace
 
-const std::vector<int>& activationRow(int total)
+const ActivationRow& activationRow(int total)
 {
-    static const std::array<std::vector<int>, 12> ActivationTable = {{
-        {1}, {2, 3}, {3, 4}, {5}, {6}, {7, 8, 9}, {10}, {11}, {12, 13}, {13, 14}, {15}, {15},
-    }};
     checkIndex(total, static_cast<int>(ActivationTable.size()), "ActivationTable", "dice total");
     return ActivationTable[static_cast<std::size_t>(total - 1)];
 }

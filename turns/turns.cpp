@@ -11,13 +11,6 @@
 
 namespace dorvane {
 
-namespace {
-
-constexpr int DrawLimitOneDie = 9;    // cards that totals 1 to 6 activate
-constexpr int DrawLimitTwoDice = 15;  // cards that totals 1 to 12 activate
-
-}  // namespace
-
 int TestLevel2(const GameState& state)
 {
     int total = 0;
