@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,17 @@ struct CardInfo {
 struct Catalogue : CheckedTable<CardInfo, CatalogueSize> {
     Catalogue() : CheckedTable("Cards", "card") {}
 };
+
+// Cash entries, payments and the round counter are signed 16-bit numbers.
+constexpr std::int16_t Int16Low = std::numeric_limits<std::int16_t>::min();
+constexpr std::int16_t Int16High = std::numeric_limits<std::int16_t>::max();
+constexpr bool fitsInt16(double value) { return value >= Int16Low && value <= Int16High; }
+// A very long game can take cash or the round counter past the top of that range: the
+// value stays at the top, and the game goes on.
+constexpr std::int16_t saturated(long long value)
+{
+    return static_cast<std::int16_t>(value > Int16High ? Int16High : value < Int16Low ? Int16Low : value);
+}
 
 struct GameState {
     Catalogue Cards;
@@ -72,9 +84,5 @@ constexpr int copiesInGame(int card) { return StartingStock + PlayerCount * star
 // The new game's position on `cards`: round 1, stock, starting cards and cash, player 1
 // to move, market closed.
 void setUpNewGame(GameState& state, const Catalogue& cards);
-
-// Cash and the round counter stay at the top of their 16-bit range in a very long game
-// instead of ending it.
-std::int16_t saturatedAdd(std::int16_t value, long long delta);
 
 }  // namespace dorvane

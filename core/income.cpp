@@ -6,9 +6,6 @@
 #include "numbers.h"
 #include "rules.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace dorvane {
 
 namespace {
@@ -129,8 +126,7 @@ void Income::transfer(int payer, int receiver, std::int16_t amount, int shownPay
 {
     // What would take the receiver past the top of the cash range stays with the payer,
     // so a transfer never makes money vanish.
-    const int room = std::numeric_limits<std::int16_t>::max() - state_.Cash[receiver];
-    const int moved = std::min<int>(amount, room);
+    const int moved = saturated(state_.Cash[receiver] + amount) - state_.Cash[receiver];
     if (moved <= 0)
         return;  // also every amount of 0 or less: nothing moves, no line
     state_.Cash.add(payer, -moved);

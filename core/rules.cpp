@@ -3,20 +3,17 @@
 
 #include "numbers.h"
 
-#include <limits>
-
 namespace dorvane {
 
 namespace {
 
-constexpr double Int16Low = std::numeric_limits<std::int16_t>::min();
-constexpr double Int16High = std::numeric_limits<std::int16_t>::max();
-
 std::int16_t paymentAmount(double value)
 {
     const double rounded = roundHalfEven(value);
-    if (!(rounded >= Int16Low && rounded <= Int16High))
-        throw PaymentOverflow("a payment of " + plainNumber(value) + " does not fit -32768 to 32767");
+    if (!fitsInt16(rounded)) {
+        throw PaymentOverflow("a payment of " + plainNumber(value) + " does not fit "
+                              + std::to_string(Int16Low) + " to " + std::to_string(Int16High));
+    }
     return static_cast<std::int16_t>(rounded);
 }
 
@@ -42,7 +39,7 @@ void addCash(GameState& state, int p, double amount)
 {
     paymentAmount(amount);  // the payment alone must be a 16-bit amount
     const double total = roundHalfEven(static_cast<double>(state.Cash[p]) + amount);
-    state.Cash.set(p, total > Int16High ? static_cast<long long>(Int16High) : static_cast<long long>(total));
+    state.Cash.set(p, saturated(static_cast<long long>(total)));
 }
 
 }  // namespace dorvane

@@ -24,7 +24,7 @@ void Turns::CMDAIClick()
     const int player = state_.CurPlayer;
     if (player == 1) {
         board_.replaceLog("Ход" + blankNumber(state_.TurnNo) + "\r\n-------\r\n");
-        state_.TurnNo = saturatedAdd(state_.TurnNo, 1);
+        state_.TurnNo = saturated(state_.TurnNo + 1);
     }
     state_.BuyDone = true;
     board_.ChangeCursorCard(state_.BuyDone);

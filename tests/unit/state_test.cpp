@@ -51,7 +51,7 @@ TEST(Limits, cashAndRoundNumberStayAt32767InAVeryLongGame)
     EXPECT_EQ(state.Cash[1], 32767);
     addCash(state, 1, 1.5);
     EXPECT_EQ(state.Cash[1], 32767);
-    EXPECT_EQ(saturatedAdd(32767, 1), 32767);
+    EXPECT_EQ(saturated(32767 + 1), 32767);
     EXPECT_THROW(addCash(state, 2, 40000), FatalError) << "a payment that is itself too large";
 }
 
