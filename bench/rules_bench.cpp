@@ -93,7 +93,7 @@ void BM_WholeGame(benchmark::State& bench)
     std::uint32_t seed = 1;
     for (auto _ : bench) {
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(dorvane::sim::playSeededGame(shippedCards(), seed++, 10000));
+        benchmark::DoNotOptimize(dorvane::sim::playSeededGame(shippedCards(), seed++, dorvane::sim::RoundLimit));
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(micros.begin(), micros.end());

@@ -66,7 +66,7 @@ std::vector<int> stateNumbers(const GameState& state)
 std::string traceOf(std::uint32_t seed)
 {
     std::ostringstream trace;
-    const sim::GameResult result = sim::playSeededGame(shippedCards(), seed, 10000, &trace);
+    const sim::GameResult result = sim::playSeededGame(shippedCards(), seed, sim::RoundLimit, &trace);
     EXPECT_NE(result.winner, 0);
     EXPECT_TRUE(result.breaks.empty());
     return trace.str();
