@@ -78,7 +78,7 @@ BENCHMARK(BM_CalcBonus)->DenseRange(1, 12);
 void BM_ComputerTurn(benchmark::State& bench)
 {
     MidGame mid;
-    GameState& state = mid.driver.game().positionForTests();
+    GameState& state = mid.driver.game().position();
     for (auto _ : bench) {
         restorePosition(state, mid.position);
         mid.driver.game().CMDAIClick();

@@ -1,4 +1,4 @@
-// Test6, TakeMoney and the cash arithmetic every payment goes through.
+// Test6, TakeMoney and addCash, through which new money (kinds "1" and "9") reaches cash.
 #include "rules.h"
 
 #include "numbers.h"

@@ -52,7 +52,7 @@ void Turns::CMDAIClick()
         && state_.BankLeft[chosenCard] > 0) {
         buy(player, chosenCard);
     }
-    if (ownsAllGoalCards(player)) {
+    if (hasWon(player)) {
         declareWinner("Игрок AI" + blankNumber(player) + " победил!");
         return;
     }
@@ -116,12 +116,14 @@ void Turns::buy(int player, int card)
     board_.DebugTXT(plainNumber(player) + ": +" + info.Name);
 }
 
-bool Turns::ownsAllGoalCards(int player) const
+// The win test adds up the player's copies of the goal cards. Neither purchase buys a
+// second copy of one, so four copies are the four goal cards.
+bool Turns::hasWon(int player) const
 {
-    int goalCards = 0;
+    int copies = 0;
     for (int c = FirstGoalCard; c <= LastGoalCard; ++c)
-        goalCards += state_.Owned(player, c);
-    return goalCards > 3;
+        copies += state_.Owned(player, c);
+    return copies >= LastGoalCard - FirstGoalCard + 1;
 }
 
 void Turns::declareWinner(const std::string& message)
@@ -176,7 +178,7 @@ void Turns::LBCartBankClick(int index)
     state_.BuyDone = true;
     board_.ChangeCursorCard(state_.BuyDone);
     buy(HumanPlayer, index);
-    if (ownsAllGoalCards(HumanPlayer))
+    if (hasWon(HumanPlayer))
         declareWinner("Игрок победил!");
     else
         board_.ShowAll(state_);
