@@ -36,8 +36,8 @@ struct CardInfo {
 };
 
 // The card catalogue: entry c describes card c; entry 20 holds a 20th data line.
-struct Catalogue : CheckedTable<CardInfo, CatalogueSize> {
-    Catalogue() : CheckedTable("Cards", "card") {}
+struct Catalogue : IndexedTable<CardInfo, CatalogueSize> {
+    Catalogue() : IndexedTable("Cards", "card") {}
 };
 
 // Cash entries, payments and the round counter are signed 16-bit numbers.
