@@ -1,5 +1,6 @@
 // The roles the rules give cards by their numbers; names, prices, incomes and kinds come
 // from the catalogue, and a role tied to a kind acts only when the catalogue gives it.
+// The starting cards stand with the new game's position (game_state.h).
 #pragma once
 
 #include <algorithm>
@@ -72,10 +73,11 @@ constexpr std::array<IncomeFactorCards, 3> IncomeFactorTable{{
     {15, {14, 1}},
 }};
 
-// Purchases.
-constexpr int FirstTest6Card = 7;   // an owner of a copy of cards 7 to 9 may not buy a card
-constexpr int LastTest6Card = 9;    // of kind 3 (Test6)
-constexpr int FirstTestLevel2Card = 10;  // copies of cards 10 to 19 urge a computer to roll two dice
+// Test6: the owner of a copy of any of cards 7 to 9 may not buy a card of kind 3.
+constexpr int FirstTest6Card = 7;
+constexpr int LastTest6Card = 9;
+// TestLevel2: copies of cards 10 to 19 urge a computer player to roll two dice.
+constexpr int FirstTestLevel2Card = 10;
 
 // Goal cards: own all four to win.
 constexpr int FirstGoalCard = 16;
