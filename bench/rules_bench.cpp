@@ -78,7 +78,7 @@ BENCHMARK(BM_CalcBonus)->DenseRange(1, 12);
 void BM_ComputerTurn(benchmark::State& bench)
 {
     MidGame mid;
-    GameState& state = mid.driver.game().positionForTests();
+    GameState& state = mid.driver.game().position();
     for (auto _ : bench) {
         restorePosition(state, mid.position);
         mid.driver.game().CMDAIClick();
@@ -93,7 +93,7 @@ void BM_WholeGame(benchmark::State& bench)
     std::uint32_t seed = 1;
     for (auto _ : bench) {
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(dorvane::sim::playSeededGame(shippedCards(), seed++, 10000));
+        benchmark::DoNotOptimize(dorvane::sim::playSeededGame(shippedCards(), seed++, dorvane::sim::RoundLimit));
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(micros.begin(), micros.end());

@@ -75,7 +75,7 @@ BENCHMARK(BM_ShowAllLateGameChanging);
 void BM_ScrollLateGameRow(benchmark::State& bench)
 {
     const auto form = shownStartUpBoard();
-    setLateGame(form->game().positionForTests(), 0);
+    setLateGame(form->game().position(), 0);
     form->ShowAll(form->game().state());
     int player = 1;
     for (auto _ : bench) {

@@ -32,37 +32,44 @@ inline void checkIndex(int index, int last, const char* table, const char* what)
     }
 }
 
-// Table indexed 1..N. Reads give the value; writes go through set() or add(),
-// which check the result against T's range.
+// Entries indexed 1..N, read and filled in place, e.g. the catalogue's lines.
 template <typename T, int N>
-class CheckedTable {
+class IndexedTable {
 public:
-    explicit CheckedTable(const char* name, const char* indexName = "index")
-        : name_(name), indexName_(indexName) {}
+    IndexedTable(const char* name, const char* indexName) : name_(name), indexName_(indexName) {}
 
-    const T& operator[](int i) const
-    {
-        checkIndex(i, N, name_, indexName_);
-        return values_[static_cast<std::size_t>(i - 1)];
-    }
-    T& at(int i)  // for element types that are not numbers (catalogue entries)
-    {
-        checkIndex(i, N, name_, indexName_);
-        return values_[static_cast<std::size_t>(i - 1)];
-    }
-    void set(int i, long long value)
-    {
-        checkIndex(i, N, name_, indexName_);
-        values_[static_cast<std::size_t>(i - 1)]
-            = checkedNarrow<T>(value, std::string(name_) + "(" + std::to_string(i) + ")");
-    }
-    void add(int i, long long delta) { set(i, static_cast<long long>((*this)[i]) + delta); }
-    static constexpr int size() { return N; }
+    const T& operator[](int i) const { return values_[slot(i)]; }
+    T& at(int i) { return values_[slot(i)]; }
+    const char* name() const { return name_; }
 
 private:
+    std::size_t slot(int i) const
+    {
+        checkIndex(i, N, name_, indexName_);
+        return static_cast<std::size_t>(i - 1);
+    }
     const char* name_;
     const char* indexName_;
     std::array<T, N> values_{};
+};
+
+// Numbers indexed 1..N. Reads give the value; writes go through set() or add(), which
+// check the result against T's range.
+template <typename T, int N>
+class CheckedTable {
+public:
+    CheckedTable(const char* name, const char* indexName) : values_(name, indexName) {}
+
+    const T& operator[](int i) const { return values_[i]; }
+    void set(int i, long long value)
+    {
+        T& entry = values_.at(i);  // the index first, so that a bad one is what the message names
+        entry = checkedNarrow<T>(value, std::string(values_.name()) + "(" + std::to_string(i) + ")");
+    }
+    void add(int i, long long delta) { set(i, static_cast<long long>((*this)[i]) + delta); }
+
+private:
+    IndexedTable<T, N> values_;
 };
 
 // Table indexed 1..Rows by 1..Cols, e.g. copies owned by player and card.

@@ -1,10 +1,7 @@
-// The kind read as a number, the new-game position and the saturating arithmetic of cash
-// and round numbers.
+// The kind read as a number and the new-game position.
 #include "game_state.h"
 
 #include "numbers.h"
-
-#include <limits>
 
 namespace dorvane {
 
@@ -20,22 +17,12 @@ void setUpNewGame(GameState& state, const Catalogue& cards)
     for (int c = 1; c <= CardCount; ++c)
         state.BankLeft.set(c, StartingStock);
     for (int p = 1; p <= PlayerCount; ++p) {
-        state.Owned.set(p, 1, 1);
-        state.Owned.set(p, 3, 1);
-        state.Cash.set(p, 3);
+        for (int c : StartingCards)
+            state.Owned.set(p, c, startingCopies(c));
+        state.Cash.set(p, StartingCash);
     }
     state.CurPlayer = 1;
     state.BuyDone = true;
-}
-
-std::int16_t saturatedAdd(std::int16_t value, long long delta)
-{
-    const long long sum = static_cast<long long>(value) + delta;
-    if (sum > std::numeric_limits<std::int16_t>::max())
-        return std::numeric_limits<std::int16_t>::max();
-    if (sum < std::numeric_limits<std::int16_t>::min())
-        return std::numeric_limits<std::int16_t>::min();
-    return static_cast<std::int16_t>(sum);
 }
 
 }  // namespace dorvane

@@ -1,9 +1,12 @@
 // The state of the one game a run plays: catalogue, market stock, owned cards, cash, turn.
 #pragma once
 
+#include "card_roles.h"
 #include "checked_table.h"
 
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,12 +17,6 @@ constexpr int PlayerCount = 4;
 constexpr int HumanPlayer = 4;        // players 1 to 3 are the computer players
 constexpr int CardCount = 19;
 constexpr int CatalogueSize = 20;     // room for a 20th data line that nothing reads
-constexpr int FirstGoalCard = 16;     // cards 16 to 19: own all four to win
-constexpr int LastGoalCard = 19;
-constexpr int StartingStock = 5;      // copies of each card in the market at start
-constexpr int TwoDiceCard = 16;       // its owner may roll two dice
-constexpr int BonusCard = 17;         // owners earn 1 more per copy of cards 3, 5, 4 and 13
-constexpr int AnotherTurnCard = 18;   // a double on two dice gives its owner another turn
 
 // One line of the card catalogue.
 struct CardInfo {
@@ -39,9 +36,20 @@ struct CardInfo {
 };
 
 // The card catalogue: entry c describes card c; entry 20 holds a 20th data line.
-struct Catalogue : CheckedTable<CardInfo, CatalogueSize> {
-    Catalogue() : CheckedTable("Cards", "card") {}
+struct Catalogue : IndexedTable<CardInfo, CatalogueSize> {
+    Catalogue() : IndexedTable("Cards", "card") {}
 };
+
+// Cash entries, payments and the round counter are signed 16-bit numbers.
+constexpr std::int16_t Int16Low = std::numeric_limits<std::int16_t>::min();
+constexpr std::int16_t Int16High = std::numeric_limits<std::int16_t>::max();
+constexpr bool fitsInt16(double value) { return value >= Int16Low && value <= Int16High; }
+// A very long game can take cash or the round counter past the top of that range: the
+// value stays at the top, and the game goes on.
+constexpr std::int16_t saturated(long long value)
+{
+    return static_cast<std::int16_t>(value > Int16High ? Int16High : value < Int16Low ? Int16Low : value);
+}
 
 struct GameState {
     Catalogue Cards;
@@ -54,12 +62,27 @@ struct GameState {
     std::int16_t TurnNo = 0;        // the number the next round header shows
 };
 
+// The new game's stock, cards and cash: StartingStock copies of every card in the market,
+// and for every player one copy of each of StartingCards and StartingCash.
+constexpr int StartingStock = 5;
+constexpr std::array<int, 2> StartingCards{1, 3};
+constexpr int StartingCash = 3;
+
+// The copies of `card` that every player starts with.
+constexpr int startingCopies(int card)
+{
+    for (int c : StartingCards) {
+        if (c == card)
+            return 1;
+    }
+    return 0;
+}
+
+// Every copy of `card` in the game, in the market or owned: a purchase only moves one.
+constexpr int copiesInGame(int card) { return StartingStock + PlayerCount * startingCopies(card); }
+
 // The new game's position on `cards`: round 1, stock, starting cards and cash, player 1
 // to move, market closed.
 void setUpNewGame(GameState& state, const Catalogue& cards);
-
-// Cash and the round counter stay at the top of their 16-bit range in a very long game
-// instead of ending it.
-std::int16_t saturatedAdd(std::int16_t value, long long delta);
 
 }  // namespace dorvane

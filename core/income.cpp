@@ -6,9 +6,6 @@
 #include "numbers.h"
 #include "rules.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace dorvane {
 
 namespace {
@@ -22,11 +19,8 @@ std::string takingLine(int payer, int receiver, std::int16_t amount)
 
 }  // namespace
 
-const std::vector<int>& activationRow(int total)
+const ActivationRow& activationRow(int total)
 {
-    static const std::array<std::vector<int>, 12> ActivationTable = {{
-        {1}, {2, 3}, {3, 4}, {5}, {6}, {7, 8, 9}, {10}, {11}, {12, 13}, {13, 14}, {15}, {15},
-    }};
     checkIndex(total, static_cast<int>(ActivationTable.size()), "ActivationTable", "dice total");
     return ActivationTable[static_cast<std::size_t>(total - 1)];
 }
@@ -58,7 +52,7 @@ void Income::CalcBonusCard(int r, int p)
 void Income::payRoller(int r, int p)
 {
     double amount = incomeOf(r) * state_.Owned(p, r) * IncomeFactor(r, p);
-    if ((r == 3 || r == 5) && state_.Owned(p, BonusCard) > 0)
+    if (hasRollerBonus(r) && state_.Owned(p, BonusCard) > 0)
         amount = (incomeOf(r) + 1) * state_.Owned(p, r);
     if (amount > 0) {
         addCash(state_, p, amount);
@@ -80,7 +74,7 @@ void Income::payEveryOwner(int r)
 void Income::takeForOtherOwners(int r, int p)
 {
     for (int i = 1; i <= PlayerCount; ++i) {
-        const bool bonus = (r == 4 || r == 13) && state_.Owned(i, BonusCard) > 0;
+        const bool bonus = hasOwnerBonus(r) && state_.Owned(i, BonusCard) > 0;
         const std::int16_t amount
             = TakeMoney(state_, p, (incomeOf(r) + (bonus ? 1 : 0)) * state_.Owned(i, r));
         if (i != p && state_.Owned(i, r) > 0)
@@ -97,14 +91,14 @@ void Income::takeFromOthers(int r, int p)
         if (i == p || state_.Cash[i] <= 0)
             continue;
         const std::int16_t amount = TakeMoney(state_, i, asked);
-        if (r == 9 && state_.Owned(p, 9) > 0)
+        if (r == TakesFromAllCard && state_.Owned(p, TakesFromAllCard) > 0)
             transfer(i, p, amount, i);
         if (state_.Cash[i] > bestCash) {
             richestOpponent = i;
             bestCash = state_.Cash[i];
         }
     }
-    if (r != 8 || state_.Owned(p, 8) == 0)
+    if (r != PickCard || state_.Owned(p, PickCard) == 0)
         return;  // card 7 and any other card of kind 3 move nothing
     if (p == HumanPlayer) {
         PickPlayer(asked);
@@ -132,8 +126,7 @@ void Income::transfer(int payer, int receiver, std::int16_t amount, int shownPay
 {
     // What would take the receiver past the top of the cash range stays with the payer,
     // so a transfer never makes money vanish.
-    const int room = std::numeric_limits<std::int16_t>::max() - state_.Cash[receiver];
-    const int moved = std::min<int>(amount, room);
+    const int moved = saturated(state_.Cash[receiver] + amount) - state_.Cash[receiver];
     if (moved <= 0)
         return;  // also every amount of 0 or less: nothing moves, no line
     state_.Cash.add(payer, -moved);
@@ -152,12 +145,17 @@ double Income::incomeOf(int card) const
 
 int Income::IncomeFactor(int r, int p) const
 {
-    switch (r) {
-    case 10: return state_.Owned(p, 2);
-    case 11: return state_.Owned(p, 6) + state_.Owned(p, 12);
-    case 15: return state_.Owned(p, 14) + state_.Owned(p, 1);
-    default: return 1;
+    for (const IncomeFactorCards& row : IncomeFactorTable) {
+        if (row.card != r)
+            continue;
+        int factor = 0;
+        for (int c : row.factors) {
+            if (c != NoCard)
+                factor += state_.Owned(p, c);
+        }
+        return factor;
     }
+    return 1;
 }
 
 }  // namespace dorvane

@@ -5,12 +5,10 @@
 #include "board.h"
 #include "game_state.h"
 
-#include <vector>
-
 namespace dorvane {
 
-// The cards that each dice total 1 to 12 activates, in the order they are resolved.
-const std::vector<int>& activationRow(int total);
+// Row `total` of ActivationTable; a total outside 1 to 12 stops the game.
+const ActivationRow& activationRow(int total);
 
 class Income {
 public:

@@ -1,22 +1,19 @@
-// Test6, TakeMoney and the cash arithmetic every payment goes through.
+// Test6, TakeMoney and addCash, through which new money (kinds "1" and "9") reaches cash.
 #include "rules.h"
 
 #include "numbers.h"
-
-#include <limits>
 
 namespace dorvane {
 
 namespace {
 
-constexpr double Int16Low = std::numeric_limits<std::int16_t>::min();
-constexpr double Int16High = std::numeric_limits<std::int16_t>::max();
-
 std::int16_t paymentAmount(double value)
 {
     const double rounded = roundHalfEven(value);
-    if (!(rounded >= Int16Low && rounded <= Int16High))
-        throw PaymentOverflow("a payment of " + plainNumber(value) + " does not fit -32768 to 32767");
+    if (!fitsInt16(rounded)) {
+        throw PaymentOverflow("a payment of " + plainNumber(value) + " does not fit "
+                              + std::to_string(Int16Low) + " to " + std::to_string(Int16High));
+    }
     return static_cast<std::int16_t>(rounded);
 }
 
@@ -24,7 +21,10 @@ std::int16_t paymentAmount(double value)
 
 bool Test6(const GameState& state, int p)
 {
-    return state.Owned(p, 9) + state.Owned(p, 8) + state.Owned(p, 7) == 0;
+    int copies = 0;
+    for (int c = FirstTest6Card; c <= LastTest6Card; ++c)
+        copies += state.Owned(p, c);
+    return copies == 0;
 }
 
 std::int16_t TakeMoney(const GameState& state, int p, double sum)
@@ -39,7 +39,7 @@ void addCash(GameState& state, int p, double amount)
 {
     paymentAmount(amount);  // the payment alone must be a 16-bit amount
     const double total = roundHalfEven(static_cast<double>(state.Cash[p]) + amount);
-    state.Cash.set(p, total > Int16High ? static_cast<long long>(Int16High) : static_cast<long long>(total));
+    state.Cash.set(p, saturated(static_cast<long long>(total)));
 }
 
 }  // namespace dorvane

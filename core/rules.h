@@ -1,4 +1,4 @@
-// Two small rule operations that several parts of the game share.
+// The rule operations that several parts of the game share: Test6, TakeMoney and addCash.
 #pragma once
 
 #include "errors.h"

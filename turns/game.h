@@ -37,7 +37,7 @@ public:
 
     const GameState& state() const { return state_; }
     // The one way for tests and benchmarks to set up a position: the state, to change in place.
-    GameState& positionForTests() { return state_; }
+    GameState& position() { return state_; }
     // Told of every draw: the bound (6 for a die) and the result.
     void setDrawObserver(Dice::DrawObserver observer) { dice_.setObserver(std::move(observer)); }
 

@@ -11,17 +11,10 @@
 
 namespace dorvane {
 
-namespace {
-
-constexpr int DrawLimitOneDie = 9;    // cards that totals 1 to 6 activate
-constexpr int DrawLimitTwoDice = 15;  // cards that totals 1 to 12 activate
-
-}  // namespace
-
 int TestLevel2(const GameState& state)
 {
     int total = 0;
-    for (int c = 10; c <= CardCount; ++c)
+    for (int c = FirstTestLevel2Card; c <= CardCount; ++c)
         total += state.Owned(state.CurPlayer, c);
     return total;
 }
@@ -31,7 +24,7 @@ void Turns::CMDAIClick()
     const int player = state_.CurPlayer;
     if (player == 1) {
         board_.replaceLog("Ход" + blankNumber(state_.TurnNo) + "\r\n-------\r\n");
-        state_.TurnNo = saturatedAdd(state_.TurnNo, 1);
+        state_.TurnNo = saturated(state_.TurnNo + 1);
     }
     state_.BuyDone = true;
     board_.ChangeCursorCard(state_.BuyDone);
@@ -49,17 +42,17 @@ void Turns::CMDAIClick()
     income_.CalcBonus(first + second.value_or(0), player);
     const int drawLimit = twoDice ? DrawLimitTwoDice : DrawLimitOneDie;
 
-    int chosenCard = 0;
+    int chosenCard = NoCard;
     if (state_.Cash[player] > dice_.Rndx(10) + 5)
         chosenCard = chooseGoalCard();
-    if (chosenCard == 0)
+    if (chosenCard == NoCard)
         chosenCard = chooseRandomCard(drawLimit);
 
-    if (chosenCard != 0 && state_.Cash[player] - state_.Cards.at(chosenCard).Price >= 0
+    if (chosenCard != NoCard && state_.Cash[player] - state_.Cards.at(chosenCard).Price >= 0
         && state_.BankLeft[chosenCard] > 0) {
         buy(player, chosenCard);
     }
-    if (ownsAllGoalCards(player)) {
+    if (hasWon(player)) {
         declareWinner("Игрок AI" + blankNumber(player) + " победил!");
         return;
     }
@@ -70,11 +63,11 @@ void Turns::CMDAIClick()
     board_.ShowAll(state_);
 }
 
-// The highest goal card the player does not own and can pay for, or 0.
+// The highest goal card the player does not own and can pay for, or NoCard.
 int Turns::chooseGoalCard() const
 {
     const int player = state_.CurPlayer;
-    int chosen = 0;
+    int chosen = NoCard;
     for (int c = FirstGoalCard; c <= LastGoalCard; ++c) {
         if (state_.Owned(player, c) == 0 && state_.Cash[player] - state_.Cards.at(c).Price >= 0)
             chosen = c;
@@ -83,7 +76,7 @@ int Turns::chooseGoalCard() const
 }
 
 // A card from 1 to `drawLimit`, drawn again while it is of kind 3 and the player may
-// not buy one; 0 when no drawable card could ever qualify.
+// not buy one; NoCard when no drawable card could ever qualify.
 int Turns::chooseRandomCard(int drawLimit)
 {
     for (;;) {
@@ -91,7 +84,7 @@ int Turns::chooseRandomCard(int drawLimit)
         if (!(kindCountsAsThree(card) && !Test6(state_, state_.CurPlayer)))
             return card;
         if (everyDrawableCardIsKindThree(drawLimit))
-            return 0;
+            return NoCard;
     }
 }
 
@@ -123,12 +116,14 @@ void Turns::buy(int player, int card)
     board_.DebugTXT(plainNumber(player) + ": +" + info.Name);
 }
 
-bool Turns::ownsAllGoalCards(int player) const
+// The win test adds up the player's copies of the goal cards. Neither purchase buys a
+// second copy of one, so four copies are the four goal cards.
+bool Turns::hasWon(int player) const
 {
-    int goalCards = 0;
+    int copies = 0;
     for (int c = FirstGoalCard; c <= LastGoalCard; ++c)
-        goalCards += state_.Owned(player, c);
-    return goalCards > 3;
+        copies += state_.Owned(player, c);
+    return copies >= LastGoalCard - FirstGoalCard + 1;
 }
 
 void Turns::declareWinner(const std::string& message)
@@ -183,7 +178,7 @@ void Turns::LBCartBankClick(int index)
     state_.BuyDone = true;
     board_.ChangeCursorCard(state_.BuyDone);
     buy(HumanPlayer, index);
-    if (ownsAllGoalCards(HumanPlayer))
+    if (hasWon(HumanPlayer))
         declareWinner("Игрок победил!");
     else
         board_.ShowAll(state_);

@@ -30,7 +30,7 @@ private:
     bool kindCountsAsThree(int card) const;
     bool everyDrawableCardIsKindThree(int drawLimit) const;
     void buy(int player, int card);
-    bool ownsAllGoalCards(int player) const;
+    bool hasWon(int player) const;
     void declareWinner(const std::string& message);
     void finishHumanRoll(bool rollsAgain);
 

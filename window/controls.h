@@ -129,7 +129,6 @@ public:
     void setAlignment(Qt::Alignment alignment);
     QColor textColor() const { return textColor_; }
     void setTextColor(const QColor& color);
-    QColor backColor() const { return backColor_; }
     void setBackColor(const QColor& color);
     bool isOpaque() const { return opaque_; }
     void setOpaque(bool opaque);
@@ -285,7 +284,6 @@ public:
         return *elements_[static_cast<std::size_t>(index - first_)];
     }
     int lastIndex() const { return first_ + static_cast<int>(elements_.size()) - 1; }
-    int count() const { return static_cast<int>(elements_.size()); }
 
     void add(Control& element) { put(lastIndex() + 1, element); }
     // Element `index` of the design's elements, which the design may stack out of index order.

@@ -158,7 +158,7 @@ struct GameParts {
     Game game{board, source};
 };
 struct RulesFixture : GameParts, Position {
-    RulesFixture() : Position(game.positionForTests()) {}
+    RulesFixture() : Position(game.position()) {}
 };
 
 }  // namespace dorvane::testing

@@ -83,7 +83,7 @@ struct Window {
         form.ChangeCursorCard(state().BuyDone);
     }
 
-    GameState& state() { return form.game().positionForTests(); }
+    GameState& state() { return form.game().position(); }
     void redraw() { form.ShowAll(form.game().state()); }
     QStringList logLines() const { return form.LBDebug->caption().split(QStringLiteral("\r\n")); }
     int shownMarkers() const

@@ -55,7 +55,7 @@ std::vector<int> stateNumbers(const GameState& state)
 std::string traceOf(std::uint32_t seed)
 {
     std::ostringstream trace;
-    const sim::GameResult result = sim::playSeededGame(shippedCards(), seed, 10000, &trace);
+    const sim::GameResult result = sim::playSeededGame(shippedCards(), seed, sim::RoundLimit, &trace);
     EXPECT_NE(result.winner, 0);
     EXPECT_TRUE(result.breaks.empty());
     return trace.str();
@@ -137,14 +137,14 @@ INSTANTIATE_TEST_SUITE_P(Seeds, TracedGame, ::testing::Values(1u, 207u));
 struct HumanTurn {
     HumanTurn()
     {
-        driver.game().positionForTests().CurPlayer = HumanPlayer;
-        driver.game().positionForTests().Cash.set(HumanPlayer, 19);
+        driver.game().position().CurPlayer = HumanPlayer;
+        driver.game().position().Cash.set(HumanPlayer, 19);
     }
     // A copy from the market, so that the invariants still hold.
     void give(int card)
     {
-        driver.game().positionForTests().Owned.add(HumanPlayer, card, 1);
-        driver.game().positionForTests().BankLeft.add(card, -1);
+        driver.game().position().Owned.add(HumanPlayer, card, 1);
+        driver.game().position().BankLeft.add(card, -1);
     }
     std::vector<std::string> linesBesidesStates() const
     {
@@ -177,7 +177,7 @@ TEST(HumanPolicy, rollsTwoDiceWithCard16AndClicksDownFrom19UntilABuy)
 TEST(HumanPolicy, rollsOneDieWithoutCard16AndClicksEveryCardWhenNoneCanBeBought)
 {
     HumanTurn turn;
-    turn.driver.game().positionForTests().Cash.set(HumanPlayer, 0);
+    turn.driver.game().position().Cash.set(HumanPlayer, 0);
     turn.source.die(4);
     ASSERT_TRUE(turn.driver.step());
     const std::vector<std::string> actions = turn.linesBesidesStates();
@@ -202,7 +202,7 @@ class HumanPick : public ::testing::TestWithParam<PickCase> {};
 TEST_P(HumanPick, answersWithTheRichestComputerPlayerTheLowestOnATie)
 {
     HumanTurn turn;
-    GameState& state = turn.driver.game().positionForTests();
+    GameState& state = turn.driver.game().position();
     turn.give(8);
     for (int p = 1; p < HumanPlayer; ++p)
         state.Cash.set(p, GetParam().computerCash[static_cast<std::size_t>(p - 1)]);

@@ -17,12 +17,12 @@ TEST(NewGame, startsFromItsFixedPositionOnTheCatalogueRead)
     setUpNewGame(state, testing::shippedCards());
     EXPECT_EQ(state.Cards[1].Name, "Огород");
     for (int c = 1; c <= CardCount; ++c) {
-        EXPECT_EQ(state.BankLeft[c], 5);
+        EXPECT_EQ(state.BankLeft[c], StartingStock);
         for (int p = 1; p <= PlayerCount; ++p)
-            EXPECT_EQ(state.Owned(p, c), (c == 1 || c == 3) ? 1 : 0);
+            EXPECT_EQ(state.Owned(p, c), startingCopies(c));
     }
     for (int p = 1; p <= PlayerCount; ++p)
-        EXPECT_EQ(state.Cash[p], 3);
+        EXPECT_EQ(state.Cash[p], StartingCash);
     EXPECT_EQ(state.CurPlayer, 1);
     EXPECT_TRUE(state.BuyDone);
     EXPECT_EQ(state.PickedPlayer, 0);
@@ -48,7 +48,7 @@ TEST(Limits, cashAndRoundNumberStayAt32767InAVeryLongGame)
     EXPECT_EQ(state.Cash[1], 32767);
     addCash(state, 1, 1.5);
     EXPECT_EQ(state.Cash[1], 32767);
-    EXPECT_EQ(saturatedAdd(32767, 1), 32767);
+    EXPECT_EQ(saturated(32767 + 1), 32767);
     EXPECT_THROW(addCash(state, 2, 40000), FatalError) << "a payment that is itself too large";
 }
 

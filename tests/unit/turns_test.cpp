@@ -443,7 +443,7 @@ TEST(WholeGame, stockPlusOwnedCopiesStaysNineOrFive)
             int copies = state.BankLeft[c];
             for (int p = 1; p <= PlayerCount; ++p)
                 copies += state.Owned(p, c);
-            ASSERT_EQ(copies, (c == 1 || c == 3) ? 9 : 5) << "card " << c << " after action " << action;
+            ASSERT_EQ(copies, copiesInGame(c)) << "card " << c << " after action " << action;
         }
         board.events.clear();
     }

@@ -13,8 +13,7 @@
 namespace {
 
 using dorvane::sim::GameResult;
-
-constexpr int RoundLimit = 10000;
+using dorvane::sim::RoundLimit;
 
 const char* const Usage =
     "usage: dorvane-sim (--games K | --trace) [--seed N] [--cards FILE]\n"

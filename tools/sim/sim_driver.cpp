@@ -1,18 +1,7 @@
 // The headless game driver shared by dorvane-sim and the benchmarks.
 #include "sim_driver.h"
 
-
 namespace dorvane::sim {
-
-namespace {
-
-// Cards 1 and 3 have one starting copy per player besides the stock.
-int copiesInGame(int card)
-{
-    return card == 1 || card == 3 ? StartingStock + PlayerCount : StartingStock;
-}
-
-}  // namespace
 
 std::vector<std::string> invariantBreaks(const GameState& state)
 {

@@ -10,6 +10,9 @@
 
 namespace dorvane::sim {
 
+// The rounds a simulated game may take before it counts as unfinished.
+constexpr int RoundLimit = 10000;
+
 // One text per invariant that `state` breaks; empty when all hold.
 std::vector<std::string> invariantBreaks(const GameState& state);
 
