@@ -55,7 +55,7 @@ TEST_P(GameRecord, isPlayedAgainLineForLine)
 {
     const Record& record = GetParam();
     std::ostringstream trace;
-    sim::playSeededGame(cataloguePlayed(record.catalogue), record.seed, 10000, &trace);
+    sim::playSeededGame(cataloguePlayed(record.catalogue), record.seed, sim::RoundLimit, &trace);
     const std::vector<std::string> expected
         = testing::linesOf(testing::readFile(std::string(DORVANE_RECORDS "/") + record.file));
     const std::vector<std::string> actual = testing::linesOf(trace.str());
