@@ -16,7 +16,7 @@ std::int16_t paymentAmount(double value)
 {
     const double rounded = roundHalfEven(value);
     if (!(rounded >= Int16Low && rounded <= Int16High))
-        throw PaymentOverflow("a payment of " + plainNumber(value) + " does not fit -32768 to 32767");
+        throw PaymentOverflow("выплата " + plainNumber(value) + " не помещается в пределы от -32768 до 32767");
     return static_cast<std::int16_t>(rounded);
 }
 
@@ -35,11 +35,17 @@ std::int16_t TakeMoney(const GameState& state, int p, double sum)
     return paymentAmount(cash - sum >= 0 ? sum : cash);
 }
 
-void addCash(GameState& state, int p, double amount)
+double addCash(GameState& state, int p, double amount)
 {
     paymentAmount(amount);  // the payment alone must be a 16-bit amount
-    const double total = roundHalfEven(static_cast<double>(state.Cash[p]) + amount);
-    state.Cash.set(p, total > Int16High ? static_cast<long long>(Int16High) : static_cast<long long>(total));
+    const double before = state.Cash[p];
+    const double total = roundHalfEven(before + amount);
+    if (total <= Int16High) {
+        state.Cash.set(p, static_cast<long long>(total));
+        return amount;
+    }
+    state.Cash.set(p, static_cast<long long>(Int16High));
+    return Int16High - before;
 }
 
 }  // namespace dorvane
