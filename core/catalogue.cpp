@@ -51,6 +51,11 @@ std::uint8_t readPrice(const std::string& field, const std::string& context, std
     return static_cast<std::uint8_t>(price);
 }
 
+FatalError outOfMemory(const std::string& source)
+{
+    return FatalError(source + ": не хватило памяти на чтение каталога карт");
+}
+
 const std::string& shownName(const std::string& field, const std::string& context)
 {
     if (const std::optional<char32_t> breaker = firstLineBreaker(field)) {
@@ -64,9 +69,9 @@ const std::string& shownName(const std::string& field, const std::string& contex
 
 std::vector<CsvRow> ReadCSV(ByteSource& source, const std::string& name)
 {
-    TextLineReader reader(source, MaxLineBytes);
     std::vector<CsvRow> rows;
     try {
+        TextLineReader reader(source, MaxLineBytes);
         if (!reader.skipLine())
             return rows;
         rows.emplace_back();
@@ -76,13 +81,15 @@ std::vector<CsvRow> ReadCSV(ByteSource& source, const std::string& name)
                 return rows;
             rows.push_back(splitFields(*line));
         }
+        if (!reader.atEnd())
+            rows.emplace_back();
+        return rows;
     } catch (const TextLineReader::LineTooLong&) {
         throw FatalError(lineContext(name, rows.size() + 1) + ": строка длиннее "
                          + std::to_string(MaxLineBytes) + " байт");
+    } catch (const std::bad_alloc&) {
+        throw outOfMemory(name);
     }
-    if (!reader.atEnd())
-        rows.emplace_back();
-    return rows;
 }
 
 std::vector<CsvRow> ReadCSV(const std::string& folder, const std::string& name)
@@ -94,7 +101,7 @@ std::vector<CsvRow> ReadCSV(const std::string& folder, const std::string& name)
 
 Catalogue fillCards(const std::vector<CsvRow>& rows, const std::string& source,
                     std::string_view decimalSeparator)
-{
+try {
     Catalogue cards;
     if (rows.empty())
         throw FatalError(source + ": в файле нет ни одной строки; нужна хотя бы строка заголовка");
@@ -118,16 +125,13 @@ Catalogue fillCards(const std::vector<CsvRow>& rows, const std::string& source,
         entry.Kind = fields[5];
     }
     return cards;
+} catch (const std::bad_alloc&) {
+    throw outOfMemory(source);
 }
 
 Catalogue loadCatalogue(const std::string& folder, const std::string& name)
 {
-    const std::string path = folder + "/" + name;
-    try {
-        return fillCards(ReadCSV(folder, name), path, regionalDecimalSeparator());
-    } catch (const std::bad_alloc&) {
-        throw FatalError(path + ": не хватило памяти на чтение каталога карт");
-    }
+    return fillCards(ReadCSV(folder, name), folder + "/" + name, regionalDecimalSeparator());
 }
 
 FatalError catalogueFault(int card, const std::string& problem)

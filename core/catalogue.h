@@ -28,7 +28,8 @@ class ByteSource;
 // - row 1, the header, is passed over unread and comes without fields;
 // - a line after the last one the catalogue may hold is fatal whatever it holds, so the
 //   first such line comes as one more row without fields, and nothing after it is read.
-// Throws FatalError naming `name` and the line for a line longer than MaxLineBytes.
+// Throws FatalError naming `name` (and the line) for a line longer than MaxLineBytes, and
+// when memory runs out; so does fillCards, naming `source`.
 std::vector<CsvRow> ReadCSV(ByteSource& source, const std::string& name);
 
 // ReadCSV of the file `folder` + "/" + `name`. Throws FatalError when the file cannot
@@ -43,7 +44,7 @@ Catalogue fillCards(const std::vector<CsvRow>& rows, const std::string& source,
                     std::string_view decimalSeparator);
 
 // ReadCSV and fillCards of the catalogue `folder` + "/" + `name`, with the user's regional
-// decimal separator. Throws FatalError on a malformed one, and when memory runs out on it.
+// decimal separator. Throws FatalError on a malformed one.
 Catalogue loadCatalogue(const std::string& folder, const std::string& name = CatalogueFileName);
 
 // The fault of a card that the catalogue gave a value the rules cannot use, found in play.

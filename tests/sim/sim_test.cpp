@@ -285,7 +285,7 @@ TEST(Driver, reportsAStopOfTheRulesInsteadOfEndingTheRun)
     source.draw(1, 3).die(4).draw(1, 10).draw(1, 9);
     const sim::GameResult result = Driver(cards, source).play(10);
     EXPECT_EQ(result.winner, 0);
-    EXPECT_NE(result.stop.find("not a number"), std::string::npos) << result.stop;
+    EXPECT_NE(result.stop.find("не число"), std::string::npos) << result.stop;
 }
 
 }  // namespace

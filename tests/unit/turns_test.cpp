@@ -2,6 +2,7 @@
 #include "catalogue.h"
 #include "fake_board.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace dorvane {
@@ -208,12 +209,8 @@ TEST(ComputerTurn, aKindThatIsNotANumberStopsTheGameNamingTheCard)
     TurnFixture f;
     f.card(4).Kind = "x";
     f.source.draw(1, 3).die(6).draw(10, 10).draw(4, 9);
-    try {
-        f.playComputer(1);
-        ADD_FAILURE() << "no error";
-    } catch (const FatalError& error) {
-        EXPECT_EQ(error.message(), "cards.csv, card 4: the kind \"x\" is not a number");
-    }
+    EXPECT_THAT([&] { f.playComputer(1); },
+                ::testing::ThrowsMessage<FatalError>(std::string("cards.csv, карта 4: вид \"x\" — не число")));
 }
 
 TEST(ComputerTurn, aDoubleWithCard18GivesAnotherTurn)
