@@ -5,6 +5,7 @@
 #include "numbers.h"
 #include "text_file.h"
 
+#include <new>
 #include <optional>
 
 namespace dorvane {
@@ -36,64 +37,87 @@ CsvRow splitFields(const std::string& line)
 
 std::string lineContext(const std::string& source, std::size_t row)
 {
-    return source + ", line " + std::to_string(row);
+    return source + ", строка " + std::to_string(row);
 }
 
-std::uint8_t readPrice(const std::string& field, const std::string& context, char separator)
+std::uint8_t readPrice(const std::string& field, const std::string& context, std::string_view separator)
 {
     const std::optional<double> value = parseRegionalNumber(field, separator);
     if (!value)
-        throw FatalError(context + ": price " + quoteField(field) + " is not a number");
+        throw FatalError(context + ": цена " + quoteField(field) + " — не число");
     const double price = roundHalfEven(*value);
     if (!(price >= 0 && price <= HighestPrice))
-        throw FatalError(context + ": price " + quoteField(field) + " is outside 0 to 255");
+        throw FatalError(context + ": цена " + quoteField(field) + " — вне пределов от 0 до 255");
     return static_cast<std::uint8_t>(price);
+}
+
+FatalError outOfMemory(const std::string& source)
+{
+    return FatalError(source + ": не хватило памяти на чтение каталога карт");
+}
+
+const std::string& shownName(const std::string& field, const std::string& context)
+{
+    if (const std::optional<char32_t> breaker = firstLineBreaker(field)) {
+        throw FatalError(context + ": название " + quoteField(field) + " содержит управляющий символ "
+                         + codePointName(*breaker));
+    }
+    return field;
 }
 
 }  // namespace
 
-std::vector<CsvRow> ReadCSV(ByteSource& source)
+std::vector<CsvRow> ReadCSV(ByteSource& source, const std::string& name)
 {
-    TextLineReader reader(source);
     std::vector<CsvRow> rows;
-    if (!reader.skipLine())
-        return rows;
-    rows.emplace_back();
-    for (int card = 1; card <= CatalogueSize; ++card) {
-        const std::optional<std::string> line = reader.readLine();
-        if (!line)
+    try {
+        TextLineReader reader(source, MaxLineBytes);
+        if (!reader.skipLine())
             return rows;
-        rows.push_back(splitFields(*line));
-    }
-    if (!reader.atEnd())
         rows.emplace_back();
-    return rows;
+        for (int card = 1; card <= CatalogueSize; ++card) {
+            const std::optional<std::string> line = reader.readLine();
+            if (!line)
+                return rows;
+            rows.push_back(splitFields(*line));
+        }
+        if (!reader.atEnd())
+            rows.emplace_back();
+        return rows;
+    } catch (const TextLineReader::LineTooLong&) {
+        throw FatalError(lineContext(name, rows.size() + 1) + ": строка длиннее "
+                         + std::to_string(MaxLineBytes) + " байт");
+    } catch (const std::bad_alloc&) {
+        throw outOfMemory(name);
+    }
 }
 
 std::vector<CsvRow> ReadCSV(const std::string& folder, const std::string& name)
 {
-    FileSource file(folder + "/" + name);
-    return ReadCSV(file);
+    const std::string path = folder + "/" + name;
+    FileSource file(path);
+    return ReadCSV(file, path);
 }
 
-Catalogue fillCards(const std::vector<CsvRow>& rows, const std::string& source, char decimalSeparator)
-{
+Catalogue fillCards(const std::vector<CsvRow>& rows, const std::string& source,
+                    std::string_view decimalSeparator)
+try {
     Catalogue cards;
     if (rows.empty())
-        throw FatalError(source + ": the file holds no line; it needs at least a header line");
+        throw FatalError(source + ": в файле нет ни одной строки; нужна хотя бы строка заголовка");
     for (std::size_t row = 2; row <= rows.size(); ++row) {
         const std::string context = lineContext(source, row);
         const int card = static_cast<int>(row) - 1;
         if (card > CatalogueSize)
-            throw FatalError(context + ": more than " + std::to_string(CatalogueSize) + " card lines");
+            throw FatalError(context + ": строк карт больше " + std::to_string(CatalogueSize));
         const CsvRow& fields = rows[row - 1];
         if (fields.size() < FieldsPerCard) {
-            throw FatalError(context + (fields.empty() ? ": the line is empty" : ": "
-                             + std::to_string(fields.size()) + " fields")
-                             + "; a card needs 6 fields separated by \";\"");
+            throw FatalError(context + (fields.empty() ? ": строка пуста" : ": число полей "
+                             + std::to_string(fields.size()))
+                             + "; у карты 6 полей через \";\"");
         }
         CardInfo& entry = cards.at(card);
-        entry.Name = fields[0];
+        entry.Name = shownName(fields[0], context);
         entry.Text2 = fields[1];
         entry.Value3 = plainNumber(leadingNumber(fields[2]), decimalSeparator);
         entry.Price = readPrice(fields[3], context, decimalSeparator);
@@ -101,6 +125,8 @@ Catalogue fillCards(const std::vector<CsvRow>& rows, const std::string& source, 
         entry.Kind = fields[5];
     }
     return cards;
+} catch (const std::bad_alloc&) {
+    throw outOfMemory(source);
 }
 
 Catalogue loadCatalogue(const std::string& folder, const std::string& name)
@@ -110,7 +136,7 @@ Catalogue loadCatalogue(const std::string& folder, const std::string& name)
 
 FatalError catalogueFault(int card, const std::string& problem)
 {
-    return FatalError(std::string(CatalogueFileName) + ", card " + std::to_string(card) + ": " + problem);
+    return FatalError(std::string(CatalogueFileName) + ", карта " + std::to_string(card) + ": " + problem);
 }
 
 }  // namespace dorvane

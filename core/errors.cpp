@@ -1,4 +1,4 @@
-// Quoting a field in a fault's message.
+// Quoting a field in a fault's message, and the characters that break a shown line.
 #include "errors.h"
 
 #include <cstdio>
@@ -50,11 +50,26 @@ std::size_t utf8Sequence(std::string_view text, char32_t& code)
     return length;
 }
 
-// C0 and C1 controls, DEL and the Unicode line and paragraph separators: they would
-// break the message's line or vanish from it.
 bool isControl(char32_t code)
 {
-    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029;
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F);
+}
+
+bool isBidiControl(char32_t code)
+{
+    return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E)
+           || (code >= 0x2066 && code <= 0x2069);
+}
+
+bool isLineBreaker(char32_t code)
+{
+    return isControl(code) || code == 0x2028 || code == 0x2029 || isBidiControl(code);
+}
+
+// They look like a blank in a message, yet are not one.
+bool isNoBreakSpace(char32_t code)
+{
+    return code == 0x00A0 || code == 0x2007 || code == 0x202F;
 }
 
 std::string escaped(const char* format, unsigned value)
@@ -65,6 +80,23 @@ std::string escaped(const char* format, unsigned value)
 }
 
 }  // namespace
+
+std::optional<char32_t> firstLineBreaker(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t code = 0;
+        const std::size_t length = utf8Sequence(text.substr(at), code);
+        if (length > 0 && isLineBreaker(code))
+            return code;
+        at += length == 0 ? 1 : length;
+    }
+    return std::nullopt;
+}
+
+std::string codePointName(char32_t code)
+{
+    return escaped("U+%04X", static_cast<unsigned>(code));
+}
 
 std::string quoteField(std::string_view field)
 {
@@ -79,7 +111,7 @@ std::string quoteField(std::string_view field)
             quoted += {'\\', static_cast<char>(code)};
         else if (code < 0x80 && isControl(code))
             quoted += escaped("\\x%02X", code);
-        else if (isControl(code))
+        else if (isLineBreaker(code) || isNoBreakSpace(code))
             quoted += escaped("\\u%04X", code);
         else
             quoted += field.substr(at, length);
@@ -87,7 +119,7 @@ std::string quoteField(std::string_view field)
     }
     quoted += '"';
     if (at < field.size())
-        quoted += "... (" + std::to_string(field.size() - at) + " more bytes)";
+        quoted += "... (ещё " + std::to_string(field.size() - at) + " байт)";
     return quoted;
 }
 

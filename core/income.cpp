@@ -45,7 +45,7 @@ void Income::CalcBonusCard(int r, int p)
         else if (card.hasKind("9"))
             payEveryOwner(r);
     } catch (const PaymentOverflow& overflow) {
-        throw catalogueFault(r, overflow.message() + ", so its income is far too large");
+        throw catalogueFault(r, overflow.what() + std::string(": доход карты слишком велик"));
     }
 }
 
@@ -54,20 +54,22 @@ void Income::payRoller(int r, int p)
     double amount = incomeOf(r) * state_.Owned(p, r) * IncomeFactor(r, p);
     if (hasRollerBonus(r) && state_.Owned(p, BonusCard) > 0)
         amount = (incomeOf(r) + 1) * state_.Owned(p, r);
-    if (amount > 0) {
-        addCash(state_, p, amount);
-        board_.DebugTXT(plainNumber(state_.CurPlayer) + ": +$" + plainNumber(amount));
-    }
+    if (amount <= 0)
+        return;
+    const double added = addCash(state_, p, amount);
+    if (added > 0)
+        board_.DebugTXT(plainNumber(state_.CurPlayer) + ": +$" + plainNumber(added));
 }
 
 void Income::payEveryOwner(int r)
 {
     for (int i = 1; i <= PlayerCount; ++i) {
         const double amount = incomeOf(r) * state_.Owned(i, r);
-        if (amount > 0) {
-            addCash(state_, i, amount);
-            board_.DebugTXT(plainNumber(i) + ": +$" + plainNumber(amount));
-        }
+        if (amount <= 0)
+            continue;
+        const double added = addCash(state_, i, amount);
+        if (added > 0)
+            board_.DebugTXT(plainNumber(i) + ": +$" + plainNumber(added));
     }
 }
 
@@ -139,7 +141,7 @@ double Income::incomeOf(int card) const
     const std::string& text = state_.Cards.at(card).Income;
     const std::optional<double> value = parseRegionalNumber(text, regionalDecimalSeparator());
     if (!value)
-        throw catalogueFault(card, "the income " + quoteField(text) + " is not a number");
+        throw catalogueFault(card, "доход " + quoteField(text) + " — не число");
     return *value;
 }
 

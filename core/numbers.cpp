@@ -3,9 +3,11 @@
 
 #include <array>
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <limits>
+
+#include <langinfo.h>
+#include <locale.h>
 
 namespace dorvane {
 
@@ -14,10 +16,20 @@ double roundHalfEven(double value)
     return std::nearbyint(value);  // the default rounding mode is to nearest, ties to even
 }
 
-char regionalDecimalSeparator()
+std::string decimalSeparatorOf(const char* localeName)
 {
-    const std::lconv* conv = std::localeconv();
-    return (conv && conv->decimal_point && conv->decimal_point[0]) ? conv->decimal_point[0] : '.';
+    const locale_t numeric = newlocale(LC_NUMERIC_MASK, localeName, static_cast<locale_t>(0));
+    if (numeric == static_cast<locale_t>(0))
+        return ".";
+    std::string separator = nl_langinfo_l(RADIXCHAR, numeric);
+    freelocale(numeric);
+    return separator.empty() ? "." : separator;
+}
+
+const std::string& regionalDecimalSeparator()
+{
+    static const std::string separator = decimalSeparatorOf("");
+    return separator;
 }
 
 namespace {
@@ -27,7 +39,7 @@ bool isBlank(char ch) { return ch == ' ' || ch == '\t'; }
 
 // Reads [sign] digits [sep digits] [e exponent] from `pos`; gives the value and moves `pos` past it,
 // or nothing (and `pos` unchanged) when no digit stands there.
-std::optional<double> scanNumber(std::string_view text, std::size_t& pos, char separator)
+std::optional<double> scanNumber(std::string_view text, std::size_t& pos, std::string_view separator)
 {
     std::size_t at = pos;
     bool negative = false;
@@ -41,8 +53,8 @@ std::optional<double> scanNumber(std::string_view text, std::size_t& pos, char s
         digits += text[at++];
         anyDigit = true;
     }
-    if (at < text.size() && text[at] == separator && at + 1 <= text.size()) {
-        std::size_t fraction = at + 1;
+    if (!separator.empty() && text.substr(at, separator.size()) == separator) {
+        std::size_t fraction = at + separator.size();
         std::string tail;
         while (fraction < text.size() && isDigit(text[fraction]))
             tail += text[fraction++];
@@ -84,10 +96,10 @@ double leadingNumber(std::string_view field)
     std::size_t pos = 0;
     while (pos < field.size() && isBlank(field[pos]))
         ++pos;
-    return scanNumber(field, pos, '.').value_or(0.0);
+    return scanNumber(field, pos, ".").value_or(0.0);
 }
 
-std::optional<double> parseRegionalNumber(std::string_view field, char decimalSeparator)
+std::optional<double> parseRegionalNumber(std::string_view field, std::string_view decimalSeparator)
 {
     std::size_t pos = 0;
     while (pos < field.size() && isBlank(field[pos]))
@@ -100,7 +112,7 @@ std::optional<double> parseRegionalNumber(std::string_view field, char decimalSe
     return value;
 }
 
-std::string plainNumber(double value, char decimalSeparator)
+std::string plainNumber(double value, std::string_view decimalSeparator)
 {
     if (value == 0)
         return "0";  // also for -0
@@ -109,10 +121,9 @@ std::string plainNumber(double value, char decimalSeparator)
     auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::general, 15);
     std::string text = error == std::errc() ? std::string(buffer.data(), end) : std::string("0");
-    for (char& ch : text) {
-        if (ch == '.')
-            ch = decimalSeparator;
-    }
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos)
+        text.replace(point, 1, decimalSeparator);
     return text;
 }
 

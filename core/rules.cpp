@@ -11,8 +11,8 @@ std::int16_t paymentAmount(double value)
 {
     const double rounded = roundHalfEven(value);
     if (!fitsInt16(rounded)) {
-        throw PaymentOverflow("a payment of " + plainNumber(value) + " does not fit "
-                              + std::to_string(Int16Low) + " to " + std::to_string(Int16High));
+        throw PaymentOverflow("выплата " + plainNumber(value) + " не помещается в пределы от "
+                              + std::to_string(Int16Low) + " до " + std::to_string(Int16High));
     }
     return static_cast<std::int16_t>(rounded);
 }
@@ -35,11 +35,13 @@ std::int16_t TakeMoney(const GameState& state, int p, double sum)
     return paymentAmount(cash - sum >= 0 ? sum : cash);
 }
 
-void addCash(GameState& state, int p, double amount)
+double addCash(GameState& state, int p, double amount)
 {
     paymentAmount(amount);  // the payment alone must be a 16-bit amount
-    const double total = roundHalfEven(static_cast<double>(state.Cash[p]) + amount);
+    const double before = state.Cash[p];
+    const double total = roundHalfEven(before + amount);
     state.Cash.set(p, saturated(static_cast<long long>(total)));
+    return fitsInt16(total) ? amount : state.Cash[p] - before;
 }
 
 }  // namespace dorvane

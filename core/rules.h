@@ -25,7 +25,9 @@ public:
 std::int16_t TakeMoney(const GameState& state, int p, double sum);
 
 // Cash(p) plus a payment `amount`, rounded halves to even; a balance beyond 32767 stays
-// at 32767. Throws PaymentOverflow when the payment alone does not fit 16 bits.
-void addCash(GameState& state, int p, double amount);
+// at 32767. Gives the payment as the log shows it: `amount` itself, or the whole sum
+// actually added when the top of the range cut it short (0 when nothing was).
+// Throws PaymentOverflow when the payment alone does not fit 16 bits.
+double addCash(GameState& state, int p, double amount);
 
 }  // namespace dorvane

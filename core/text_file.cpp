@@ -18,11 +18,11 @@ namespace {
 
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
-constexpr const char* NotRegularFile = "not a regular file";
+constexpr const char* NotRegularFile = "это не обычный файл";
 
 FatalError unreadable(const std::string& path, const char* why)
 {
-    return FatalError(path + ": cannot read the card catalogue (" + why + ")");
+    return FatalError(path + ": не удаётся прочитать каталог карт (" + why + ")");
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ FileSource::FileSource(const std::string& path)
         // A socket cannot be opened at all; it is refused as any other file that is not regular.
         if (errno == ENXIO)
             throw unreadable(path, NotRegularFile);
-        throw FatalError(path + ": cannot open the card catalogue (" + std::strerror(errno) + ")");
+        throw FatalError(path + ": не удаётся открыть каталог карт (" + std::strerror(errno) + ")");
     }
     struct stat status {};
     if (fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -72,7 +72,7 @@ std::size_t MemorySource::read(char* buffer, std::size_t size)
 Decoder::Decoder(const char* fromCode) : handle_(iconv_open("UTF-8", fromCode))
 {
     if (handle_ == reinterpret_cast<iconv_t>(-1))
-        throw FatalError(std::string("the text decoder for ") + fromCode + " is missing");
+        throw FatalError(std::string("нет декодера текста для ") + fromCode);
 }
 
 Decoder::~Decoder()
@@ -103,8 +103,8 @@ std::string Decoder::decode(std::string_view in)
     return out;
 }
 
-TextLineReader::TextLineReader(ByteSource& source)
-    : source_(source), decoder_(startsWithByteOrderMark() ? "UTF-8" : "CP1251")
+TextLineReader::TextLineReader(ByteSource& source, std::size_t maxLineBytes)
+    : source_(source), maxLineBytes_(maxLineBytes), decoder_(startsWithByteOrderMark() ? "UTF-8" : "CP1251")
 {
 }
 
@@ -137,12 +137,18 @@ bool TextLineReader::passLine(std::string* bytes)
 {
     if (!hasByte())
         return false;
+    std::size_t length = 0;
     while (hasByte()) {
         const auto begin = buffer_.cbegin() + static_cast<std::ptrdiff_t>(next_);
         const auto end = std::find_if(begin, buffer_.cend(), [](char ch) { return ch == '\n' || ch == '\r'; });
+        const auto count = static_cast<std::size_t>(end - begin);
+        // One byte past the limit tells that the line is too long; the rest is never read.
+        if (count > maxLineBytes_ - length)
+            throw LineTooLong();
+        length += count;
         if (bytes)
             bytes->append(begin, end);
-        next_ += static_cast<std::size_t>(end - begin);
+        next_ += count;
         if (end != buffer_.cend()) {
             const char lineEnd = buffer_[next_++];
             if (lineEnd == '\r' && hasByte() && buffer_[next_] == '\n')

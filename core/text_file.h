@@ -1,5 +1,5 @@
 // Reading an 8-bit text file of the catalogue's code page line by line, as lines of UTF-8,
-// only as far as the reader asks.
+// only as far as the reader asks and never more than a line's limit at a time.
 #pragma once
 
 #include <iconv.h>
@@ -66,7 +66,11 @@ class TextLineReader {
 public:
     static constexpr std::size_t ChunkSize = 65536;  // bytes asked of the source at a time
 
-    explicit TextLineReader(ByteSource& source);
+    // Thrown for a line of more than the limit's bytes (counted before decoding, without
+    // the line end); the reader keeps nothing of it beyond the limit.
+    struct LineTooLong {};
+
+    TextLineReader(ByteSource& source, std::size_t maxLineBytes);
 
     // The next line, decoded; nothing at the end of the text.
     std::optional<std::string> readLine();
@@ -82,6 +86,7 @@ private:
     bool passLine(std::string* bytes);
 
     ByteSource& source_;
+    std::size_t maxLineBytes_;
     std::string buffer_;    // bytes read from the source; those before next_ are used
     std::size_t next_ = 0;
     Decoder decoder_;

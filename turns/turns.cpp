@@ -94,7 +94,7 @@ bool Turns::kindCountsAsThree(int card) const
     const CardInfo& info = state_.Cards.at(card);
     const std::optional<double> kind = info.kindNumber();
     if (!kind)
-        throw catalogueFault(card, "the kind " + quoteField(info.Kind) + " is not a number");
+        throw catalogueFault(card, "вид " + quoteField(info.Kind) + " — не число");
     return *kind == 3;
 }
 

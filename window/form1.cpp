@@ -3,25 +3,20 @@
 #include "form1.h"
 
 #include "catalogue.h"
+#include "fault_report.h"
 #include "layout.h"
 #include "numbers.h"
 #include "pictures.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QMessageBox>
 
 #include <algorithm>
-#include <cstdio>
-#include <iostream>
 #include <utility>
 #include <vector>
 
 namespace dorvane {
 
 namespace {
-
-const QString ProgramTitle = QStringLiteral("Dorvane");
 
 QColor color(layout::Rgb rgb)
 {
@@ -46,43 +41,13 @@ Control& placed(Control& control, const layout::Rect& rect)
 
 }  // namespace
 
-void reportFatal(const std::string& message)
-{
-    std::cerr << ProgramTitle.toStdString() << ": " << message << std::endl;
-    const QString platform = QGuiApplication::platformName();
-    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
-        QMessageBox::critical(nullptr, ProgramTitle, QString::fromStdString(message));
-}
-
-void reportCurrentFault()
-{
-    const auto unexpected = [](std::string_view what) {
-        return std::string(CatalogueFileName) + ": the game stopped on an unexpected fault "
-               + quoteField(what);
-    };
-    try {
-        try {
-            throw;
-        } catch (const FatalError& error) {
-            reportFatal(error.message());
-        } catch (const std::exception& error) {
-            reportFatal(unexpected(error.what()));
-        } catch (...) {
-            reportFatal(unexpected("of an unknown type"));
-        }
-    } catch (...) {
-        // Reporting failed in turn (out of memory again): a fixed line still tells why.
-        std::fputs("Dorvane: cards.csv: the game stopped on a fault that could not be shown\n", stderr);
-    }
-}
-
 Form1::Form1(UniformSource& draws, QWidget* parent)
     : QWidget(parent),
       PCCub(builtInPicture(layout::DiceStripPicture), 1, layout::DiceStripColumns),
       PCCards(builtInPicture(layout::CardStripPicture), 1, layout::CardStripColumns),
       game_(*this, draws)
 {
-    setWindowTitle(ProgramTitle);
+    setWindowTitle(QString::fromLatin1(ProgramTitle));
     setFixedSize(layout::ClientWidth, layout::ClientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);  // the canvas covers the whole client area
     createControls();
@@ -396,9 +361,7 @@ void Form1::waitForPick()
 
 void Form1::announceWin(const std::string& message)
 {
-    QMessageBox box(QMessageBox::NoIcon, ProgramTitle, QString::fromStdString(message),
-                    QMessageBox::Ok, this);
-    box.exec();
+    execMessageBox(QMessageBox::NoIcon, QString::fromStdString(message), this);
 }
 
 void Form1::endProgram()

@@ -17,15 +17,6 @@
 
 namespace dorvane {
 
-// Tells the user why the program stops: on standard error, and in a message box when
-// there is a real display.
-void reportFatal(const std::string& message);
-
-// Reports the exception being handled; call it only inside a catch block. A fault gives
-// its own message; any other exception (out of memory, for one) a message naming the
-// catalogue, the one input that can lead there.
-void reportCurrentFault();
-
 class Form1 : public QWidget, public Board {
     Q_OBJECT
 

@@ -1,4 +1,5 @@
 // Starts Dorvane: the window loads a new game and shows it, or the program stops.
+#include "fault_report.h"
 #include "form1.h"
 
 #include <QApplication>

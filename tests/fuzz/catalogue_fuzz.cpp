@@ -10,14 +10,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     dorvane::MemorySource source(bytes);
-    const std::vector<dorvane::CsvRow> rows = dorvane::ReadCSV(source);
-    // Both decimal separators that a user's regional settings may give.
-    for (const char separator : {'.', ','}) {
-        try {
-            (void)dorvane::fillCards(rows, dorvane::CatalogueFileName, separator);
-        } catch (const dorvane::FatalError&) {
-            // A malformed catalogue is refused with a message: the expected outcome.
+    // A malformed catalogue is refused with a message: the expected outcome.
+    try {
+        const std::vector<dorvane::CsvRow> rows = dorvane::ReadCSV(source, dorvane::CatalogueFileName);
+        // Decimal separators that a user's regional settings may give, U+066B among them.
+        for (const char* separator : {".", ",", "\xD9\xAB"}) {
+            try {
+                (void)dorvane::fillCards(rows, dorvane::CatalogueFileName, separator);
+            } catch (const dorvane::FatalError&) {
+            }
         }
+    } catch (const dorvane::FatalError&) {
     }
     (void)dorvane::quoteField(bytes);
     return 0;

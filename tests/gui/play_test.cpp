@@ -190,6 +190,7 @@ TEST_F(Play, winningPurchaseShowsTheMessageAndEndsTheProgram)
         QString title;
         QMessageBox::Icon icon = QMessageBox::Warning;
         QMessageBox::StandardButtons buttons;
+        Qt::TextFormat format = Qt::AutoText;
         bool boardRedrawn = false;
         int endsBeforeClosing = -1;
     } seen;
@@ -199,7 +200,7 @@ TEST_F(Play, winningPurchaseShowsTheMessageAndEndsTheProgram)
         if (!box)
             return;
         poll.stop();
-        seen = {box->text(), box->windowTitle(), box->icon(), box->standardButtons(),
+        seen = {box->text(), box->windowTitle(), box->icon(), box->standardButtons(), box->textFormat(),
                 !form.LBCartPl[19].isHidden(), static_cast<int>(ended.count())};
         box->button(QMessageBox::Ok)->click();
     });
@@ -210,6 +211,7 @@ TEST_F(Play, winningPurchaseShowsTheMessageAndEndsTheProgram)
     EXPECT_EQ(seen.title, QStringLiteral("Dorvane"));
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+    EXPECT_EQ(seen.format, Qt::PlainText) << "no text in a box is taken for markup";
     EXPECT_TRUE(seen.boardRedrawn) << "the winning card shows before the message";
     EXPECT_EQ(seen.endsBeforeClosing, 0);
     ASSERT_EQ(ended.count(), 1);
@@ -336,11 +338,10 @@ TEST(Fault, ofAnyKindEndsTheProgramWithStatus1AndAOneLineMessage)
              w.state().Cards.at(5).Kind = "x\n";
              w.source.draw(1, 3).die(4).draw(10, 10).draw(5, 9);  // player 1 draws card 5
          },
-         "Dorvane: cards.csv, card 5: the kind \"x\\x0A\" is not a number\n"},
+         "Dorvane: cards.csv, карта 5: вид \"x\\x0A\" — не число\n"},
         {"any other exception",
          [](Window&) {},  // the scripted draws run out at once
-         "Dorvane: cards.csv: the game stopped on an unexpected fault "
-         "\"the scripted source ran out of values\"\n"},
+         "Dorvane: игра остановлена непредвиденной ошибкой \"the scripted source ran out of values\"\n"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);

@@ -267,7 +267,7 @@ TEST(Driver, reportsAStopOfTheRulesInsteadOfEndingTheRun)
     source.draw(1, 3).die(4).draw(1, 10).draw(1, 9);
     const sim::GameResult result = Driver(cards, source).play(10);
     EXPECT_EQ(result.winner, 0);
-    EXPECT_THAT(result.stop, ::testing::HasSubstr("not a number"));
+    EXPECT_THAT(result.stop, ::testing::HasSubstr("не число"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <numeric>
 
 namespace dorvane {
@@ -155,10 +156,10 @@ TEST(Resolution, absurdIncomeEndsWithAnOverflowAndLargeBalancesStayAtTheTop)
 {
     IncomeFixture f;
     f.card(1).Income = "40000";
-    EXPECT_THAT([&f] { f.income.CalcBonus(1, 1); },
-                ::testing::ThrowsMessage<FatalError>(
-                    ::testing::StrEq("cards.csv, card 1: a payment of 40000 does not fit -32768 to 32767, "
-                                     "so its income is far too large")));
+    EXPECT_THAT([&] { f.income.CalcBonus(1, 1); },
+                ::testing::ThrowsMessage<FatalError>(std::string(
+                    "cards.csv, карта 1: выплата 40000 не помещается в пределы от -32768 до 32767: "
+                    "доход карты слишком велик")));
 
     IncomeFixture g;
     g.cash({32766, 3, 3, 3});
@@ -301,6 +302,64 @@ TEST(Pick, aCashLabelClickOutsideAPickIsOnlyRemembered)
     EXPECT_EQ(f.state().PickedPlayer, 4);
     EXPECT_TRUE(f.board.events.empty());
 }
+
+
+// The log is a full account of the cash: replaying its lines on the cash before a roll gives
+// the cash after it, also where the top of the 16-bit range cuts a payment from the bank.
+namespace account {
+
+std::array<int, 4> replayed(std::array<int, 4> cash, const Lines& lines)
+{
+    for (const std::string& line : lines) {
+        int payer = 0;
+        int receiver = 0;
+        int amount = 0;
+        if (std::sscanf(line.c_str(), "%d: +$%d", &receiver, &amount) == 2) {
+            cash[static_cast<std::size_t>(receiver - 1)] += amount;
+        } else if (std::sscanf(line.c_str(), "%d-> %d= $ %d", &payer, &receiver, &amount) == 3) {
+            cash[static_cast<std::size_t>(payer - 1)] -= amount;
+            cash[static_cast<std::size_t>(receiver - 1)] += amount;
+        } else {
+            ADD_FAILURE() << "not a payment line: " << line;
+        }
+    }
+    return cash;
+}
+
+TEST(CashAccount, betweenTwoStatesEachPlayersCashChangesByWhatTheLinesSay)
+{
+    const struct {
+        const char* what;
+        std::array<int, 4> cash;
+        std::function<void(IncomeFixture&)> setUp;
+        int total;
+        int roller;
+        Lines lines;
+    } cases[] = {
+        {"kind 9 near and at the top", {32765, 32767, 32700, 3}, [](IncomeFixture& f) { f.card(1).Income = "5"; },
+         1, 2, {"1: +$2", "3: +$5", "4: +$5"}},
+        {"kind 1 cut short", {3, 3, 32760, 3}, [](IncomeFixture& f) { f.card(3).Income = "5000"; },
+         3, 3, {"3: +$7"}},
+        {"kind 1 at the top writes no line", {3, 32767, 3, 3}, [](IncomeFixture& f) { f.card(3).Income = "2"; },
+         3, 2, {}},
+        {"kind 2 to an owner near the top", {3, 32766, 3, 40},
+         [](IncomeFixture& f) { f.card(4).Income = "5"; f.own(2, 4, 1); }, 3, 4, {"4: +$1", "4-> 2= $ 1"}},
+        {"card 9 into a roller near the top", {10, 10, 32765, 10},
+         [](IncomeFixture& f) { f.card(9).Income = "3"; f.own(3, 9, 1); }, 6, 3, {"1-> 3= $ 2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        IncomeFixture f;
+        f.state().CurPlayer = static_cast<std::uint8_t>(c.roller);
+        f.cash(c.cash);
+        c.setUp(f);
+        f.income.CalcBonus(c.total, c.roller);
+        EXPECT_EQ(f.board.logLines(), c.lines);
+        EXPECT_EQ(f.cash(), replayed(c.cash, f.board.logLines()));
+    }
+}
+
+}  // namespace account
 
 }  // namespace
 }  // namespace dorvane

@@ -235,9 +235,8 @@ TEST(ComputerTurn, aKindThatIsNotANumberStopsTheGameNamingTheCard)
     TurnFixture f;
     f.card(4).Kind = "x";
     f.source.draw(1, 3).die(6).draw(10, 10).draw(4, 9);
-    EXPECT_THAT([&f] { f.playComputer(1); },
-                ::testing::ThrowsMessage<FatalError>(
-                    ::testing::StrEq("cards.csv, card 4: the kind \"x\" is not a number")));
+    EXPECT_THAT([&] { f.playComputer(1); },
+                ::testing::ThrowsMessage<FatalError>(std::string("cards.csv, карта 4: вид \"x\" — не число")));
 }
 
 TEST(ComputerTurn, aDoubleWithCard18GivesAnotherTurn)

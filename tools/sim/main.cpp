@@ -130,7 +130,7 @@ int main(int argc, char** argv)
             file.has_parent_path() ? file.parent_path().string() : ".", file.filename().string());
         return options.trace ? runTrace(cards, options) : runGames(cards, options);
     } catch (const dorvane::FatalError& error) {
-        std::cerr << "dorvane-sim: " << error.message() << '\n';
+        std::cerr << "dorvane-sim: " << error.what() << '\n';
         return 1;
     }
 }

@@ -53,7 +53,7 @@ GameResult Driver::play(int roundLimit)
         }
     } catch (const FatalError& error) {
         result_.stop = "the rules stopped in round " + std::to_string(game_.state().TurnNo - 1) + ": "
-            + error.message();
+            + error.what();
     }
     result_.rounds = game_.state().TurnNo - 1;
     return result_;
