@@ -148,7 +148,7 @@ void BM_ComputerTurnClickRepaint(benchmark::State& bench)
     const GameState start = form.game().state();
     for (auto _ : bench) {
         bench.PauseTiming();
-        GameState& state = form.game().positionForTests();
+        GameState& state = form.game().position();
         state = start;
         state.CurPlayer = 2;
         for (int p = 1; p <= PlayerCount; ++p)

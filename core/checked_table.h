@@ -17,8 +17,8 @@ T checkedNarrow(long long value, const std::string& what)
 {
     if (value < static_cast<long long>(std::numeric_limits<T>::min())
         || value > static_cast<long long>(std::numeric_limits<T>::max())) {
-        throw FatalError(what + " = " + std::to_string(value) + ": outside "
-                         + std::to_string(+std::numeric_limits<T>::min()) + " to "
+        throw FatalError(what + " = " + std::to_string(value) + ": вне пределов от "
+                         + std::to_string(+std::numeric_limits<T>::min()) + " до "
                          + std::to_string(+std::numeric_limits<T>::max()));
     }
     return static_cast<T>(value);
@@ -28,7 +28,7 @@ inline void checkIndex(int index, int last, const char* table, const char* what)
 {
     if (index < 1 || index > last) {
         throw FatalError(std::string(table) + ": " + what + " " + std::to_string(index)
-                         + " outside 1 to " + std::to_string(last));
+                         + " вне пределов от 1 до " + std::to_string(last));
     }
 }
 

@@ -51,7 +51,7 @@ int Dice::Roll1()
 
 int Dice::Rndx(int bound)
 {
-    const std::int16_t p = checkedNarrow<std::int16_t>(bound, "Rndx bound");
+    const std::int16_t p = checkedNarrow<std::int16_t>(bound, "граница Rndx");
     const float u = source_.next();
     const float product = u * static_cast<float>(p);  // rounded to single precision
     return report(bound, static_cast<int>(std::floor(product)) + 1);

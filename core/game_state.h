@@ -37,7 +37,7 @@ struct CardInfo {
 
 // The card catalogue: entry c describes card c; entry 20 holds a 20th data line.
 struct Catalogue : IndexedTable<CardInfo, CatalogueSize> {
-    Catalogue() : IndexedTable("Cards", "card") {}
+    Catalogue() : IndexedTable("Cards", "карта") {}
 };
 
 // Cash entries, payments and the round counter are signed 16-bit numbers.
@@ -51,14 +51,17 @@ constexpr std::int16_t saturated(long long value)
     return static_cast<std::int16_t>(value > Int16High ? Int16High : value < Int16Low ? Int16Low : value);
 }
 
+// PickedPlayer once a pick for card 8 has finished; while it waits it holds HumanPlayer.
+constexpr std::int16_t PickFinished = 10;
+
 struct GameState {
     Catalogue Cards;
-    CheckedTable<std::uint8_t, CardCount> BankLeft{"BankLeft", "card"};
-    CheckedMatrix<std::uint8_t, PlayerCount, CardCount> Owned{"Owned", "player", "card"};
-    CheckedTable<std::int16_t, PlayerCount> Cash{"Cash", "player"};
+    CheckedTable<std::uint8_t, CardCount> BankLeft{"BankLeft", "карта"};
+    CheckedMatrix<std::uint8_t, PlayerCount, CardCount> Owned{"Owned", "игрок", "карта"};
+    CheckedTable<std::int16_t, PlayerCount> Cash{"Cash", "игрок"};
     std::uint8_t CurPlayer = 0;     // whose button the window shows, 1 to 4
     bool BuyDone = false;           // true while the human may not buy
-    std::int16_t PickedPlayer = 0;  // 4 while the pick waits, 10 after it
+    std::int16_t PickedPlayer = 0;  // HumanPlayer while the pick waits, then PickFinished
     std::int16_t TurnNo = 0;        // the number the next round header shows
 };
 

@@ -21,7 +21,7 @@ std::string takingLine(int payer, int receiver, std::int16_t amount)
 
 const ActivationRow& activationRow(int total)
 {
-    checkIndex(total, static_cast<int>(ActivationTable.size()), "ActivationTable", "dice total");
+    checkIndex(total, static_cast<int>(ActivationTable.size()), "ActivationTable", "сумма костей");
     return ActivationTable[static_cast<std::size_t>(total - 1)];
 }
 
@@ -121,7 +121,7 @@ void Income::PickPlayer(double asked)
         throw ProgramClosing();  // the window was closed, or the program ended otherwise
     const int picked = state_.PickedPlayer;
     transfer(picked, HumanPlayer, TakeMoney(state_, picked, asked), picked);
-    state_.PickedPlayer = 10;
+    state_.PickedPlayer = PickFinished;
 }
 
 void Income::transfer(int payer, int receiver, std::int16_t amount, int shownPayer)

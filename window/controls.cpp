@@ -409,7 +409,7 @@ PictureStrip::PictureStrip(const QPixmap& whole, int rows, int columns)
 const QPixmap& PictureStrip::CellPicture(int i) const
 {
     if (i < 0 || i >= static_cast<int>(cells_.size()))
-        throw FatalError("CellPicture: no cell " + std::to_string(i));
+        throw FatalError("CellPicture: нет ячейки " + std::to_string(i));
     return cells_[static_cast<std::size_t>(i)];
 }
 

@@ -280,7 +280,7 @@ public:
     Control& operator[](int index) const
     {
         if (index < first_ || index > lastIndex())
-            throw FatalError(std::string(name_) + ": no element " + std::to_string(index));
+            throw FatalError(std::string(name_) + ": нет элемента " + std::to_string(index));
         return *elements_[static_cast<std::size_t>(index - first_)];
     }
     int lastIndex() const { return first_ + static_cast<int>(elements_.size()) - 1; }

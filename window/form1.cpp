@@ -210,7 +210,7 @@ ControlArray<ImageControl>& Form1::computerRow(int player)
     case 1: return LBAi1;
     case 2: return LBAi2;
     case 3: return LBAi3;
-    default: throw FatalError("no computer row for player " + std::to_string(player));
+    default: throw FatalError("нет ряда компьютера для игрока " + std::to_string(player));
     }
 }
 

@@ -320,7 +320,7 @@ TEST_F(PickTest, aFaultInARedrawDuringTheWaitEndsTheProgramWithStatus1)
 
     ASSERT_EQ(ended.count(), 1);
     EXPECT_EQ(ended.at(0).at(0).toInt(), 1);
-    EXPECT_THAT(errors.str(), ::testing::HasSubstr("iCn: no element"));
+    EXPECT_THAT(errors.str(), ::testing::HasSubstr("iCn: нет элемента"));
     EXPECT_FALSE(form.game().isPickWaiting());
     EXPECT_EQ(logLines().last(), QStringLiteral("Выберете игрока с которого можно взять 5$"));
     EXPECT_TRUE(state().BuyDone) << "the roll did not go on";

@@ -33,11 +33,11 @@ TEST(Tables, indicesAndValuesOutsideTheirRangeStopWithTheTablesName)
 {
     GameState state;
     const auto fails = [](const char* message) { return ThrowsMessage<FatalError>(StrEq(message)); };
-    EXPECT_THAT([&] { (void)state.Owned(5, 1); }, fails("Owned: player 5 outside 1 to 4"));
-    EXPECT_THAT([&] { (void)state.BankLeft[0]; }, fails("BankLeft: card 0 outside 1 to 19"));
-    EXPECT_THAT([&] { (void)state.Cards.at(21); }, fails("Cards: card 21 outside 1 to 20"));
-    EXPECT_THAT([&] { state.BankLeft.add(2, -1); }, fails("BankLeft(2) = -1: outside 0 to 255"));
-    EXPECT_THAT([&] { state.Cash.set(1, 40000); }, fails("Cash(1) = 40000: outside -32768 to 32767"));
+    EXPECT_THAT([&] { (void)state.Owned(5, 1); }, fails("Owned: игрок 5 вне пределов от 1 до 4"));
+    EXPECT_THAT([&] { (void)state.BankLeft[0]; }, fails("BankLeft: карта 0 вне пределов от 1 до 19"));
+    EXPECT_THAT([&] { (void)state.Cards.at(21); }, fails("Cards: карта 21 вне пределов от 1 до 20"));
+    EXPECT_THAT([&] { state.BankLeft.add(2, -1); }, fails("BankLeft(2) = -1: вне пределов от 0 до 255"));
+    EXPECT_THAT([&] { state.Cash.set(1, 40000); }, fails("Cash(1) = 40000: вне пределов от -32768 до 32767"));
 }
 
 TEST(Limits, cashAndRoundNumberStayAt32767InAVeryLongGame)
