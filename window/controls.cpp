@@ -396,13 +396,19 @@ void Canvas::mouseMoveEvent(QMouseEvent* event)
     followPointer(event->position().toPoint());
 }
 
-PictureStrip::PictureStrip(const QPixmap& whole, int rows, int columns)
+// Each cell is a view of its part of the strip's pixels, not a copy of them.
+PictureStrip::PictureStrip(const QImage& whole, int rows, int columns)
+    : whole_(whole)
 {
-    const int width = whole.width() / columns;
-    const int height = whole.height() / rows;
+    const int width = whole_.width() / columns;
+    const int height = whole_.height() / rows;
+    const int pixelBytes = whole_.depth() / 8;
     for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column)
-            cells_.push_back(whole.copy(column * width, row * height, width, height));
+        for (int column = 0; column < columns; ++column) {
+            const uchar* corner = whole_.constScanLine(row * height) + column * width * pixelBytes;
+            cells_.push_back(QPixmap::fromImage(
+                QImage(corner, width, height, whole_.bytesPerLine(), whole_.format())));
+        }
     }
 }
 
