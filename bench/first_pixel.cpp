@@ -1,13 +1,14 @@
 // first-pixel: starts each program in turn on this X display, RUNS times, and measures the
 // time from its start to the first pixel it paints; prints each program's median in ms.
-// The programs' windows fill the screen's top-left corner, where a pixel at (1200, 700)
-// turns to the form's background colour once painted.
+// On a screen of the window's size each window fills it, and a pixel at (1200, 700), right
+// of the board's picture, turns to the form's background colour once painted.
 #include "layout.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QSize>
 
 #include <algorithm>
 #include <chrono>
@@ -81,6 +82,11 @@ int main(int argc, char* argv[])
         return 2;
     }
     QScreen& screen = *QGuiApplication::primaryScreen();
+    if (screen.size() != QSize(layout::ClientWidth, layout::ClientHeight)) {
+        std::fprintf(stderr, "first-pixel: the screen must be %d x %d, the window's size\n",
+                     layout::ClientWidth, layout::ClientHeight);
+        return 2;
+    }
     std::map<std::string, std::vector<double>> times;
     for (int run = 0; run < runs; ++run) {  // interleaved, so that a slow moment hits all alike
         for (int p = 2; p < argc; ++p) {
