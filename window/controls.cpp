@@ -12,6 +12,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace dorvane {
@@ -297,9 +298,11 @@ Canvas::~Canvas() = default;
 
 void Canvas::stackInFrontOf(const WindowlessControl& control, const WindowlessControl& below)
 {
+    // Looked for from the front: a control is most often stacked there just after it was made.
     auto position = [this](const WindowlessControl& wanted) {
-        return std::find_if(stacking_.begin(), stacking_.end(),
-                            [&](const auto& owned) { return owned.get() == &wanted; });
+        const auto found = std::find_if(stacking_.rbegin(), stacking_.rend(),
+                                        [&](const auto& owned) { return owned.get() == &wanted; });
+        return std::prev(found.base());
     };
     const auto from = position(control);
     const auto to = position(below);
