@@ -1,22 +1,21 @@
-// Start-up of the window: Form1 through Load and its first frame, against a plain widget of
-// the same size that shows only the background picture; with the resident memory each adds.
+// Start-up of the window: Form1 through Load and its first frame, against the toolkit's floor,
+// a plain widget of the same size with a button and a label; with the resident memory each adds.
+#include "floor.h"
 #include "form1.h"
-#include "layout.h"
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
-#include <QPixmap>
 #include <QPixmapCache>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <malloc.h>
+#include <memory>
 #include <unistd.h>
 
 namespace {
+
+using dorvane::bench::Floor;
 
 // The resident size of this process, from /proc/self/statm.
 double residentKiB()
@@ -28,24 +27,7 @@ double residentKiB()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
 }
 
-// The yardstick: the cheapest window that shows the same picture.
-class BackgroundOnly : public QWidget {
-public:
-    BackgroundOnly()
-    {
-        setFixedSize(dorvane::layout::ClientWidth, dorvane::layout::ClientHeight);
-        if (picture_.isNull())
-            std::abort();  // a yardstick without its picture would measure nothing
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, picture_); }
-
-private:
-    QPixmap picture_{QString::fromLatin1(dorvane::layout::BackgroundPicture)};
-};
-
-// Every start-up decodes its pictures afresh, as the program's own start does. The memory
+// Every start-up reads its pictures afresh, as the program's own start does. The memory
 // is what one window holds once painted; the allocator first hands back the free pages it
 // kept, so that reusing them counts as well.
 template <typename StartUp>
@@ -67,11 +49,11 @@ void measureStartUp(benchmark::State& bench, StartUp&& startUp)
     }
 }
 
-void BM_StartUpBackgroundOnly(benchmark::State& bench)
+void BM_StartUpFloor(benchmark::State& bench)
 {
-    measureStartUp(bench, [] { return std::make_unique<BackgroundOnly>(); });
+    measureStartUp(bench, [] { return std::make_unique<Floor>(); });
 }
-BENCHMARK(BM_StartUpBackgroundOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpFloor)->Unit(benchmark::kMillisecond);
 
 void BM_StartUpForm1(benchmark::State& bench)
 {
@@ -89,12 +71,8 @@ BENCHMARK(BM_StartUpForm1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    Q_INIT_RESOURCE(pictures);  // they live in the window's static library
-    // The platform's own first-use costs (fonts, paint engine, the JPEG decoder) belong to
-    // neither side.
-    QWidget warmUp;
-    warmUp.grab();
-    benchmark::DoNotOptimize(QImage(QString::fromLatin1(dorvane::layout::BackgroundPicture)));
+    // The platform's own first-use costs (fonts, paint engine) belong to neither side.
+    Floor().grab();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

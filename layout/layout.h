@@ -109,16 +109,21 @@ constexpr Rgb OtherPlayerColor{0, 0, 0};
 constexpr Rgb RowNumberColor{255, 255, 255};  // Label1
 constexpr int DiceBoxCornerRadius = 12;       // Shape2
 
-// The built-in pictures, with the sizes and the cells of the two strips.
-constexpr const char* BackgroundPicture = ":/pictures/background.jpg";
+// The built-in pictures: their files in resources/, their resource paths, their sizes and
+// the cells of the two strips.
+constexpr const char* BackgroundFile = "background.bmp";
+constexpr const char* BackgroundPicture = ":/pictures/background.bmp";
 constexpr Size BackgroundSize{1188, 936};
+constexpr const char* CardStripFile = "cards.bmp";
 constexpr const char* CardStripPicture = ":/pictures/cards.bmp";
 constexpr Size CardCell{100, 153};
 constexpr int CardStripColumns = 19;
+constexpr const char* DiceStripFile = "dice.bmp";
 constexpr const char* DiceStripPicture = ":/pictures/dice.bmp";
 constexpr Size DieCell{50, 50};
 constexpr int DiceStripColumns = 6;
-constexpr const char* MarkerPicture = ":/pictures/marker.jpg";
+constexpr const char* MarkerFile = "marker.bmp";
+constexpr const char* MarkerPicture = ":/pictures/marker.bmp";
 constexpr Size MarkerSize{100, 4};
 
 // How the board is laid out at start-up and on every redraw.

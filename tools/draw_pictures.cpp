@@ -2,8 +2,11 @@
 #include "catalogue.h"
 #include "income.h"
 #include "layout.h"
+#include "pictures.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -897,15 +900,21 @@ QImage drawBackground()
 
 // ---- output ----
 
-// Qt may write 32-bit BMPs; the window's strips are 24-bit.
-bool saveBmp24(const QImage& image, const QString& path)
+// The board and the marker were first shipped as JPEG (quality 92); their stored pixels
+// are that encoding's, so that the drawer reproduces them exactly.
+QImage throughShippedJpeg(const QImage& image)
 {
-    return image.convertToFormat(QImage::Format_RGB888).save(path, "BMP");
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    image.convertToFormat(QImage::Format_RGB888).save(&encoded, "JPG", 92);
+    return QImage::fromData(encoded.data(), "JPG");
 }
 
-bool saveJpeg(const QImage& image, const QString& path)
+bool save(const QImage& image, const QDir& folder, const char* name)
 {
-    return image.convertToFormat(QImage::Format_RGB888).save(path, "JPG", 92);
+    QFile file(folder.filePath(QString::fromLatin1(name)));
+    const QByteArray stored = dorvane::storedPicture(image);
+    return !image.isNull() && file.open(QIODevice::WriteOnly) && file.write(stored) == stored.size();
 }
 
 }  // namespace
@@ -925,10 +934,10 @@ int main(int argc, char* argv[])
         return 1;
     }
     const QDir out(QString::fromLocal8Bit(argv[2]));
-    const bool written = saveJpeg(drawBackground(), out.filePath(QStringLiteral("background.jpg")))
-                         && saveBmp24(drawCardStrip(cards), out.filePath(QStringLiteral("cards.bmp")))
-                         && saveBmp24(drawDiceStrip(), out.filePath(QStringLiteral("dice.bmp")))
-                         && saveJpeg(drawMarker(), out.filePath(QStringLiteral("marker.jpg")));
+    const bool written = save(throughShippedJpeg(drawBackground()), out, layout::BackgroundFile)
+                         && save(drawCardStrip(cards), out, layout::CardStripFile)
+                         && save(drawDiceStrip(), out, layout::DiceStripFile)
+                         && save(throughShippedJpeg(drawMarker()), out, layout::MarkerFile);
     if (!written) {
         std::fprintf(stderr, "draw_pictures: cannot write the pictures into %s\n", argv[2]);
         return 1;

@@ -12,6 +12,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace dorvane {
@@ -297,9 +298,11 @@ Canvas::~Canvas() = default;
 
 void Canvas::stackInFrontOf(const WindowlessControl& control, const WindowlessControl& below)
 {
+    // Looked for from the front: a control is most often stacked there just after it was made.
     auto position = [this](const WindowlessControl& wanted) {
-        return std::find_if(stacking_.begin(), stacking_.end(),
-                            [&](const auto& owned) { return owned.get() == &wanted; });
+        const auto found = std::find_if(stacking_.rbegin(), stacking_.rend(),
+                                        [&](const auto& owned) { return owned.get() == &wanted; });
+        return std::prev(found.base());
     };
     const auto from = position(control);
     const auto to = position(below);
@@ -396,13 +399,19 @@ void Canvas::mouseMoveEvent(QMouseEvent* event)
     followPointer(event->position().toPoint());
 }
 
-PictureStrip::PictureStrip(const QPixmap& whole, int rows, int columns)
+// Each cell is a view of its part of the strip's pixels, not a copy of them.
+PictureStrip::PictureStrip(const QImage& whole, int rows, int columns)
+    : whole_(whole)
 {
-    const int width = whole.width() / columns;
-    const int height = whole.height() / rows;
+    const int width = whole_.width() / columns;
+    const int height = whole_.height() / rows;
+    const int pixelBytes = whole_.depth() / 8;
     for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column)
-            cells_.push_back(whole.copy(column * width, row * height, width, height));
+        for (int column = 0; column < columns; ++column) {
+            const uchar* corner = whole_.constScanLine(row * height) + column * width * pixelBytes;
+            cells_.push_back(QPixmap::fromImage(
+                QImage(corner, width, height, whole_.bytesPerLine(), whole_.format())));
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -260,10 +261,11 @@ private:
 // A picture divided into rows x columns equal cells, counted from 0, left to right.
 class PictureStrip {
 public:
-    PictureStrip(const QPixmap& whole, int rows, int columns);
+    PictureStrip(const QImage& whole, int rows, int columns);
     const QPixmap& CellPicture(int i) const;
 
 private:
+    QImage whole_;  // whose pixels the cells show
     std::vector<QPixmap> cells_;
 };
 

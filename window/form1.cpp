@@ -71,7 +71,7 @@ Form1::Form1(UniformSource& draws, QWidget* parent)
 void Form1::createControls()
 {
     auto* canvas = new Canvas(this, color(layout::FormBackColor),
-                              builtInPicture(layout::BackgroundPicture));
+                              QPixmap::fromImage(builtInPicture(layout::BackgroundPicture)));
     canvas->setGeometry(0, 0, layout::ClientWidth, layout::ClientHeight);
     const QColor windowBack = palette().color(QPalette::Base);
     const QColor windowText = palette().color(QPalette::Text);
@@ -136,7 +136,7 @@ void Form1::createControls()
         case layout::Name::LBAi3: newModel(design, LBAi3); break;
         case layout::Name::LBAi1: newModel(design, LBAi1); break;
         case layout::Name::iCn:
-            newModel(design, iCn).setPicture(builtInPicture(layout::MarkerPicture));
+            newModel(design, iCn).setPicture(QPixmap::fromImage(builtInPicture(layout::MarkerPicture)));
             break;
         case layout::Name::LBAi2: newModel(design, LBAi2); break;
         case layout::Name::LBCartBank: newModel(design, LBCartBank); break;

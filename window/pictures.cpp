@@ -1,10 +1,9 @@
-// Loading the built-in pictures, with a direct reader for the 24-bit BMP strips.
+// The built-in pictures' stored form, written by the picture drawer and read in place by the window.
 #include "pictures.h"
 
-#include <QFile>
+#include <QResource>
 
 #include <cstdint>
-#include <cstring>
 
 // The pictures are compiled into a static library, where nothing else would keep them
 // linked. Outside any namespace, where the resource compiler puts its functions; a second
@@ -18,56 +17,84 @@ namespace dorvane {
 
 namespace {
 
-std::uint32_t littleEndian(const QByteArray& bytes, int at, int size)
+constexpr int FileHeader = 14;
+constexpr int InfoHeader = 40;
+// Two bytes after the headers put the pixels of a file that starts on a 4-byte boundary
+// on one too.
+constexpr int PixelsAt = FileHeader + InfoHeader + 2;
+constexpr int BitsPerPixel = 32;
+
+std::uint32_t littleEndian(const uchar* bytes, int size)
 {
     std::uint32_t value = 0;
     for (int i = size - 1; i >= 0; --i)
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+        value = (value << 8) | bytes[i];
     return value;
+}
+
+void putLittleEndian(QByteArray& bytes, std::uint32_t value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
 }  // namespace
 
-QImage readBmp24(const QByteArray& file)
+QByteArray storedPicture(const QImage& image)
 {
-    constexpr int FileHeader = 14;
-    constexpr int InfoHeader = 40;
-    if (file.size() < FileHeader + InfoHeader || !file.startsWith("BM"))
-        return {};
-    const auto pixelsAt = static_cast<qint64>(littleEndian(file, 10, 4));
-    const auto width = static_cast<std::int32_t>(littleEndian(file, 18, 4));
-    const auto height = static_cast<std::int32_t>(littleEndian(file, 22, 4));
-    const auto bitsPerPixel = littleEndian(file, 28, 2);
-    const auto compression = littleEndian(file, 30, 4);
-    if (littleEndian(file, 14, 4) < InfoHeader || bitsPerPixel != 24 || compression != 0
-        || width <= 0 || height <= 0 || width > 65535 || height > 65535)
-        return {};
-    const qint64 stride = (static_cast<qint64>(width) * 3 + 3) / 4 * 4;
-    if (pixelsAt + stride * height > file.size())
-        return {};
-
-    QImage image(width, height, QImage::Format_RGB32);
-    const auto* pixels = reinterpret_cast<const unsigned char*>(file.constData()) + pixelsAt;
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* source = pixels + stride * (height - 1 - y);  // rows stand bottom up
-        auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x, source += 3)
-            target[x] = qRgb(source[2], source[1], source[0]);
-    }
-    return image;
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    const auto rowBytes = static_cast<std::uint32_t>(pixels.width()) * 4;
+    const auto pixelBytes = rowBytes * static_cast<std::uint32_t>(pixels.height());
+    QByteArray file("BM");
+    putLittleEndian(file, PixelsAt + pixelBytes, 4);
+    putLittleEndian(file, 0, 4);
+    putLittleEndian(file, PixelsAt, 4);
+    putLittleEndian(file, InfoHeader, 4);
+    putLittleEndian(file, static_cast<std::uint32_t>(pixels.width()), 4);
+    putLittleEndian(file, static_cast<std::uint32_t>(-pixels.height()), 4);  // negative: top down
+    putLittleEndian(file, 1, 2);                                             // planes
+    putLittleEndian(file, BitsPerPixel, 2);
+    putLittleEndian(file, 0, 4);                                             // uncompressed
+    putLittleEndian(file, pixelBytes, 4);
+    putLittleEndian(file, 2835, 4);                                          // 72 dots per inch
+    putLittleEndian(file, 2835, 4);
+    putLittleEndian(file, 0, 4);                                             // no palette
+    putLittleEndian(file, 0, 4);
+    file.append(PixelsAt - file.size(), '\0');
+    for (int y = 0; y < pixels.height(); ++y)
+        file.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), static_cast<qsizetype>(rowBytes));
+    return file;
 }
 
-QPixmap builtInPicture(const char* path)
+QImage readStoredPicture(const uchar* file, qint64 size)
+{
+    if (!file || size < PixelsAt || file[0] != 'B' || file[1] != 'M')
+        return {};
+    const auto width = static_cast<std::int32_t>(littleEndian(file + 18, 4));
+    const auto height = -static_cast<std::int32_t>(littleEndian(file + 22, 4));
+    if (littleEndian(file + 10, 4) != PixelsAt || littleEndian(file + 14, 4) != InfoHeader
+        || littleEndian(file + 28, 2) != BitsPerPixel || littleEndian(file + 30, 4) != 0
+        || littleEndian(file + 46, 4) != 0 || width <= 0 || height <= 0 || width > 65535 || height > 65535)
+        return {};
+    const qint64 rowBytes = static_cast<qint64>(width) * 4;
+    const uchar* pixels = file + PixelsAt;
+    if (PixelsAt + rowBytes * height > size || reinterpret_cast<std::uintptr_t>(pixels) % 4 != 0)
+        return {};
+    // The drawer writes every fourth byte as 0xFF, which Qt's RGB32 images require.
+    return QImage(pixels, width, height, static_cast<qsizetype>(rowBytes), QImage::Format_RGB32);
+}
+
+QImage builtInPicture(const char* path)
 {
     registerPictures();
-    QFile file(QString::fromLatin1(path));
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    const QImage direct = readBmp24(bytes);
-    if (!direct.isNull())
-        return QPixmap::fromImage(direct);
-    QPixmap picture;
-    picture.loadFromData(bytes);
-    return picture;
+    const QResource resource(QString::fromLatin1(path));
+    if (resource.compressionAlgorithm() == QResource::NoCompression) {
+        const QImage inPlace = readStoredPicture(resource.data(), resource.size());
+        if (!inPlace.isNull())
+            return inPlace;
+    }
+    // Where a build stores it otherwise, a copy that Qt's general reader decodes.
+    return QImage::fromData(resource.uncompressedData()).convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace dorvane

@@ -1,18 +1,21 @@
-// Loading the built-in pictures.
+// The built-in pictures' stored form and their loading.
 #pragma once
 
 #include <QByteArray>
 #include <QImage>
-#include <QPixmap>
 
 namespace dorvane {
 
 // The built-in picture at resource `path` (":/pictures/...").
-QPixmap builtInPicture(const char* path);
+QImage builtInPicture(const char* path);
 
-// An uncompressed 24-bit BMP read straight into an image; a null image for any other
-// file, which Qt's general reader then takes. The card strip is such a file, and Qt's
-// general reader spends most of the window's start-up on it.
-QImage readBmp24(const QByteArray& file);
+// The stored form: an uncompressed BMP of 32 bits per pixel, rows top down, laid out as
+// Qt's RGB32 images are, so that the window shows the program's own copy of the file
+// without decoding it. Other readers read it as any BMP.
+QByteArray storedPicture(const QImage& image);
+
+// An image over `file`'s pixels, without a copy: they must outlive it. A null image for
+// any file that is not in the stored form, or whose pixels do not start on a 4-byte boundary.
+QImage readStoredPicture(const uchar* file, qint64 size);
 
 }  // namespace dorvane

@@ -1,65 +1,53 @@
-// The direct reader of the 24-bit BMP strips must give what Qt's own reader gives.
+// The built-in pictures: their stored form read in place, as any BMP reader reads it, with
+// the pixels that the pictures have always had.
 #include "layout.h"
 #include "pictures.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QImage>
+#include <QResource>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace dorvane {
 namespace {
 
-QByteArray resource(const char* path)
+const char* const BuiltInPictures[] = {layout::BackgroundPicture, layout::CardStripPicture,
+                                       layout::DiceStripPicture, layout::MarkerPicture};
+
+QImage readByQt(const QByteArray& file)
 {
-    builtInPicture(path);  // registers the pictures
-    QFile file(QString::fromLatin1(path));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
-    return file.readAll();
+    return QImage::fromData(file).convertToFormat(QImage::Format_RGB32);
 }
 
-TEST(BuiltInPictures, bmpStripsReadDirectlyMatchQtsReaderPixelForPixel)
+TEST(BuiltInPictures, areShownWhereTheyLieWithThePixelsQtsOwnReaderGives)
 {
-    for (const char* path : {layout::CardStripPicture, layout::DiceStripPicture}) {
-        const QByteArray bytes = resource(path);
-        const QImage direct = readBmp24(bytes);
-        ASSERT_FALSE(direct.isNull()) << path;
-        EXPECT_EQ(direct, QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32)) << path;
+    for (const char* path : BuiltInPictures) {
+        SCOPED_TRACE(path);
+        const QImage picture = builtInPicture(path);
+        const QResource resource(QString::fromLatin1(path));
+        ASSERT_EQ(resource.compressionAlgorithm(), QResource::NoCompression);
+        EXPECT_EQ(picture.constBits() + picture.sizeInBytes(), resource.data() + resource.size())
+            << "a copy, not the program's own pixels";
+        EXPECT_EQ(picture, readByQt(resource.uncompressedData()));
     }
 }
 
-TEST(BuiltInPictures, otherFilesAreLeftToQtsReader)
+// The board and the marker were shipped as JPEG; their stored pixels are that decode.
+TEST(BuiltInPictures, boardAndMarkerKeepThePixelsOfTheirShippedJpegs)
 {
-    EXPECT_TRUE(readBmp24(resource(layout::MarkerPicture)).isNull()) << "a JPEG";
-    QByteArray truncated = resource(layout::DiceStripPicture);
-    truncated.chop(100);
-    EXPECT_TRUE(readBmp24(truncated).isNull());
-
-}
-
-// A 3 x 2 picture, whose rows of 9 bytes are padded to 12 and stored bottom up.
-QByteArray smallBmp24()
-{
-    QByteArray bmp("BM");
-    auto put = [&bmp](quint32 value, int size) {
-        for (int i = 0; i < size; ++i)
-            bmp.append(static_cast<char>((value >> (8 * i)) & 0xFF));
-    };
-    put(54 + 24, 4); put(0, 4); put(54, 4);                // file header
-    put(40, 4); put(3, 4); put(2, 4); put(1, 2); put(24, 2);  // size, width, height, planes, bits
-    put(0, 4); put(24, 4); put(2835, 4); put(2835, 4); put(0, 4); put(0, 4);
-    const QByteArray bottom("\x01\x02\x03\x04\x05\x06\x07\x08\x09\0\0\0", 12);
-    const QByteArray top("\x0a\x0b\x0c\x0d\x0e\x0f\x10\x11\x12\0\0\0", 12);
-    return bmp + bottom + top;
-}
-
-TEST(BuiltInPictures, paddedRowsAndBottomUpOrderReadAsQtReadsThem)
-{
-    const QByteArray bytes = smallBmp24();
-    const QImage read = readBmp24(bytes);
-    EXPECT_EQ(read.pixel(0, 0), qRgb(0x0c, 0x0b, 0x0a)) << "blue, green, red; top row last";
-    EXPECT_EQ(read, QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32));
+    const struct {
+        const char* path;
+        const char* jpeg;
+    } pictures[] = {{layout::BackgroundPicture, DORVANE_SHIPPED_JPEG "/background.jpg"},
+                    {layout::MarkerPicture, DORVANE_SHIPPED_JPEG "/marker.jpg"}};
+    for (const auto& picture : pictures) {
+        SCOPED_TRACE(picture.path);
+        const QImage shipped(QString::fromLatin1(picture.jpeg));
+        ASSERT_FALSE(shipped.isNull());
+        EXPECT_EQ(builtInPicture(picture.path), shipped.convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 TEST(BuiltInPictures, everyPictureHasItsDesignSize)
@@ -68,6 +56,60 @@ TEST(BuiltInPictures, everyPictureHasItsDesignSize)
     EXPECT_EQ(builtInPicture(layout::CardStripPicture).size(), QSize(1900, 153));
     EXPECT_EQ(builtInPicture(layout::DiceStripPicture).size(), QSize(300, 50));
     EXPECT_EQ(builtInPicture(layout::MarkerPicture).size(), QSize(100, 4));
+}
+
+// A 3 x 2 picture with a distinct colour in every pixel.
+QImage smallPicture()
+{
+    QImage image(3, 2, QImage::Format_RGB32);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            image.setPixel(x, y, qRgb(10 + x, 20 + y, 30 + x + y));
+    return image;
+}
+
+// A copy of `file` starting `offset` bytes into a buffer that starts on a 4-byte boundary.
+std::vector<uchar> placed(const QByteArray& file, int offset)
+{
+    std::vector<uchar> buffer(static_cast<std::size_t>(file.size() + offset));
+    std::copy(file.begin(), file.end(), buffer.begin() + offset);
+    return buffer;
+}
+
+TEST(StoredPicture, readsBackAsWrittenTopRowFirst)
+{
+    const QByteArray file = storedPicture(smallPicture());
+    const std::vector<uchar> aligned = placed(file, 0);
+    const QImage read = readStoredPicture(aligned.data(), file.size());
+    EXPECT_EQ(read, smallPicture());
+    EXPECT_EQ(read.constBits(), aligned.data() + file.size() - 6 * 4) << "read in place";
+    EXPECT_EQ(readByQt(file), smallPicture()) << "a BMP that other readers read alike";
+}
+
+TEST(StoredPicture, anythingElseReadsAsNoPicture)
+{
+    const QByteArray file = storedPicture(smallPicture());
+    QByteArray bottomUp = file;
+    bottomUp.replace(22, 4, QByteArray("\x02\0\0\0", 4));  // a positive height
+    QByteArray twentyFourBits = file;
+    twentyFourBits[28] = 24;
+    const struct {
+        const char* what;
+        QByteArray file;
+        int offset;
+    } cases[] = {
+        {"cut short", file.left(file.size() - 1), 0},
+        {"rows bottom up", bottomUp, 0},
+        {"24 bits per pixel", twentyFourBits, 0},
+        {"not a BMP", QByteArray("\xFF\xD8\xFF\xE0", 4) + file.mid(4), 0},
+        {"pixels off a 4-byte boundary", file, 1},
+        {"empty", QByteArray(), 0},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        const std::vector<uchar> buffer = placed(test.file, test.offset);
+        EXPECT_TRUE(readStoredPicture(buffer.data() + test.offset, test.file.size()).isNull());
+    }
 }
 
 }  // namespace
