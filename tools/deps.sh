@@ -22,4 +22,5 @@ dorvane_need_packages() {
 # The window's face and the card faces' come from fonts-liberation2.
 DORVANE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins
                         libgl-dev fonts-liberation2)
-DORVANE_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+# The regional-number tests compile their locales from the sources in `locales`.
+DORVANE_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales)

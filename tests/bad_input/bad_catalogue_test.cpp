@@ -2,122 +2,24 @@
 // with one printable line naming the file (and the line) and status 1; nothing crashes it
 // or makes it wait.
 #include "crafted_catalogues.h"
+#include "game_process.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <string>
-#include <thread>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace dorvane::testing;
-
-// A broken catalogue's game has ended by then; one that runs on has shown the window or hung.
-constexpr auto StartUpAllowance = std::chrono::seconds(3);
-
-struct Outcome {
-    bool stillRunning = false;  // at the end of the allowance; then it was killed
-    bool exited = false;        // ended by itself through exit(), not by a signal
-    int exitStatus = 0;
-    int signal = 0;
-    std::string errors;  // standard error
-    fs::path catalogue;  // where its cards.csv was
-};
-
-void PrintTo(const Outcome& o, std::ostream* out)
-{
-    *out << (o.stillRunning ? "still running" : o.exited ? "exited with " + std::to_string(o.exitStatus)
-                                                         : "killed by signal " + std::to_string(o.signal))
-         << ", standard error: \"" << o.errors << "\"";
-}
-
-// A folder of its own per run, removed afterwards.
-struct ScratchFolder {
-    ScratchFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "dorvane-bad-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a scratch folder");
-        path = fs::canonical(pattern);
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    fs::path path;
-};
-
-// Copies the game beside the catalogue that `make` makes (no cards.csv at all without it),
-// runs it on the offscreen platform and kills it once the allowance is over.
-Outcome runGame(const std::function<void(const fs::path&)>& make)
-{
-    ScratchFolder folder;
-    const fs::path game = folder.path / "dorvane";
-    fs::copy_file(DORVANE_EXECUTABLE, game);
-    fs::permissions(game, fs::perms::owner_all);
-    Outcome outcome;
-    outcome.catalogue = folder.path / "cards.csv";
-    if (make)
-        make(outcome.catalogue);
-    const fs::path errors = folder.path / "stderr.txt";
-
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int errorFile = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int nothing = open("/dev/null", O_RDWR);
-        dup2(nothing, STDIN_FILENO);
-        dup2(nothing, STDOUT_FILENO);
-        dup2(errorFile, STDERR_FILENO);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        // Qt warns on standard error without one; the message must be all that is there.
-        setenv("XDG_RUNTIME_DIR", folder.path.c_str(), 1);
-        const rlimit noCore{0, 0};  // a crash is reported by its signal; no core file needed
-        setrlimit(RLIMIT_CORE, &noCore);
-        execl(game.c_str(), game.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    if (pid < 0)
-        throw std::runtime_error("cannot start the game");
-
-    int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + StartUpAllowance;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            outcome.stillRunning = true;
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    if (!outcome.stillRunning) {
-        outcome.exited = WIFEXITED(status);
-        outcome.exitStatus = outcome.exited ? WEXITSTATUS(status) : 0;
-        outcome.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    }
-    outcome.errors = readFile(errors);
-    return outcome;
-}
-
-// Makes the catalogue at the path it is given.
-using Maker = std::function<void(const fs::path&)>;
 
 Maker written(std::function<std::string()> text)
 {

@@ -1,5 +1,7 @@
 // The catalogue file: what a good file fills in, and every fault that stops the start-up.
 #include "catalogue.h"
+#include "crafted_catalogues.h"
+#include "scratch_folder.h"
 #include "numbers.h"
 #include "text_file.h"
 
@@ -29,34 +31,18 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using ::testing::ThrowsMessage;
 
-const std::string Header = "Name;Text;Value;Price;Income;Kind\r\n";
-
-std::string cardLines(int count)
-{
-    std::string text;
-    for (int c = 1; c <= count; ++c)
-        text += "Card" + std::to_string(c) + ";t;" + std::to_string(c) + ";" + std::to_string(c) + ";1;9\r\n";
-    return text;
-}
+using testing::cards;
+using testing::header;
 
 // A temporary program folder holding one cards.csv.
 class CatalogueFolder {
 public:
-    CatalogueFolder()
-    {
-        // Unique across processes too: ctest runs the cases of this file side by side.
-        std::string name = (fs::temp_directory_path() / "dorvane-cat-XXXXXX").string();
-        if (!mkdtemp(name.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-        path_ = name;
-    }
-    ~CatalogueFolder() { fs::remove_all(path_); }
     void write(const std::string& bytes) const
     {
-        std::ofstream(path_ / CatalogueFileName, std::ios::binary) << bytes;
+        std::ofstream(scratch_.path / CatalogueFileName, std::ios::binary) << bytes;
     }
-    std::string folder() const { return path_.string(); }
-    std::string file() const { return (path_ / CatalogueFileName).string(); }
+    std::string folder() const { return scratch_.path.string(); }
+    std::string file() const { return (scratch_.path / CatalogueFileName).string(); }
 
     Catalogue load(std::string_view separator = ".") const
     {
@@ -64,7 +50,7 @@ public:
     }
 
 private:
-    fs::path path_;
+    testing::ScratchFolder scratch_;
 };
 
 TEST(Catalogue, shippedFileFillsNineteenCardsFromWindows1251)
@@ -86,7 +72,7 @@ TEST(Catalogue, shippedFileFillsNineteenCardsFromWindows1251)
 TEST(Catalogue, fieldsAreStoredByTheirRules)
 {
     CatalogueFolder folder;
-    folder.write(Header + "A;any text; 12abc;7;2 coins;3\r\n"
+    folder.write(header() + "A;any text; 12abc;7;2 coins;3\r\n"
                  + "B;;;0;x; 3;extra;fields\r\n"
                  + "C;;-1.5;2.5;1.5;9\r\n"
                  + "D;;;3.5;-.5;1\r\n"
@@ -113,7 +99,7 @@ TEST(Catalogue, regionalSeparatorOfAnyLengthGovernsPriceAndIncomeText)
     for (const std::string separator : {",", "\xD9\xAB"}) {
         SCOPED_TRACE(separator);
         CatalogueFolder folder;
-        folder.write("\xEF\xBB\xBF" + Header + "A;;;2" + separator + "5;1.5;9\r\n"
+        folder.write("\xEF\xBB\xBF" + header() + "A;;;2" + separator + "5;1.5;9\r\n"
                      + "B;;;1" + separator + "6;2;9\r\n");
         const auto cards = folder.load(separator);
         EXPECT_EQ(cards[1].Price, 2);
@@ -147,12 +133,12 @@ TEST(Catalogue, oddButValidFilesPass)
     };
     const Case cases[] = {
         {"header only", "Header\r\n", 0},
-        {"empty header line", "\r\n" + cardLines(2), 2},
-        {"twenty data lines", Header + cardLines(20), 20},
+        {"empty header line", "\r\n" + cards(2), 2},
+        {"twenty data lines", header() + cards(20), 20},
         {"LF line ends", "h\nA;;;1;1;9\nB;;;1;1;9\n", 2},
-        {"no line end after the last line", Header + "A;;;1;1;9", 1},
+        {"no line end after the last line", header() + "A;;;1;1;9", 1},
         {"CR line ends", "h\rA;;;1;1;9\rB;;;1;1;9\r", 2},
-        {"a header of 4096 \";\"", std::string(MaxLineBytes, ';') + "\r\n" + cardLines(3), 3},
+        {"a header of 4096 \";\"", std::string(MaxLineBytes, ';') + "\r\n" + cards(3), 3},
         {"UTF-8 with a byte-order mark", "\xEF\xBB\xBFh\r\n\xD0\x91;;;1;1;9\r\n", 1},
     };
     for (const Case& c : cases) {
@@ -165,7 +151,7 @@ TEST(Catalogue, oddButValidFilesPass)
 }
 
 // Every line of `bytes` as the catalogue's reader gives it.
-std::vector<std::string> linesOf(const std::string& bytes)
+std::vector<std::string> readerLines(const std::string& bytes)
 {
     MemorySource source(bytes);
     TextLineReader reader(source, MaxLineBytes);
@@ -179,10 +165,10 @@ using Lines = std::vector<std::string>;
 
 TEST(TextLines, textIsDecodedFromWindows1251UnlessMarkedUtf8)
 {
-    EXPECT_EQ(linesOf("\xC4\xEE\xEC\r\nx\x98y\r\n"), (Lines{"Дом", "x\xEF\xBF\xBDy"}))
+    EXPECT_EQ(readerLines("\xC4\xEE\xEC\r\nx\x98y\r\n"), (Lines{"Дом", "x\xEF\xBF\xBDy"}))
         << "a byte 1251 leaves undefined becomes U+FFFD";
-    EXPECT_EQ(linesOf("\xEF\xBB\xBF\xD0\x94\xFF\n"), (Lines{"Д\xEF\xBF\xBD"}));
-    EXPECT_EQ(linesOf(std::string("a\0b", 3)), (Lines{std::string("a\0b", 3)}));
+    EXPECT_EQ(readerLines("\xEF\xBB\xBF\xD0\x94\xFF\n"), (Lines{"Д\xEF\xBF\xBD"}));
+    EXPECT_EQ(readerLines(std::string("a\0b", 3)), (Lines{std::string("a\0b", 3)}));
 }
 
 TEST(TextLines, crLfLfAndALoneCrEachEndALine)
@@ -203,7 +189,7 @@ TEST(TextLines, crLfLfAndALoneCrEachEndALine)
         {"a byte-order mark alone", "\xEF\xBB\xBF", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(linesOf(c.bytes), c.lines) << c.what;
+        EXPECT_EQ(readerLines(c.bytes), c.lines) << c.what;
 }
 
 // Hands out its text in the pieces it is given, one piece per read at most.
@@ -291,9 +277,9 @@ TEST(Catalogue, everyLineHeaderIncludedHoldsAtMostTheLimitsBytes)
         std::string message;
     } cases[] = {
         {"a header one byte too long", longest + "x\r\n" + longestCard, "limit, строка 1: строка длиннее 4096 байт"},
-        {"a card one byte too long", Header + cardLines(1) + "N" + longestCard + "\r\n",
+        {"a card one byte too long", header() + cards(1) + "N" + longestCard + "\r\n",
          "limit, строка 3: строка длиннее 4096 байт"},
-        {"a long line ended by a lone CR", Header + longest + "x\r", "limit, строка 2: строка длиннее 4096 байт"},
+        {"a long line ended by a lone CR", header() + longest + "x\r", "limit, строка 2: строка длиннее 4096 байт"},
     };
     for (const auto& c : cases) {
         MemorySource source(c.bytes);
@@ -324,7 +310,7 @@ TEST(Catalogue, runningOutOfMemoryWhileReadingNamesTheFile)
 TEST(Catalogue, rowsKeepSixFieldsAtMost)
 {
     const std::string line = "A;b;c;1;2;3;4;5";
-    const std::string text = Header + line + std::string(MaxLineBytes - line.size(), ';') + "\r\nB;;\r\n";
+    const std::string text = header() + line + std::string(MaxLineBytes - line.size(), ';') + "\r\nB;;\r\n";
     MemorySource source(text);
     const std::vector<CsvRow> rows = ReadCSV(source, "fields");
     ASSERT_EQ(rows.size(), 3u);
@@ -341,25 +327,25 @@ TEST(Catalogue, everyFatalFaultNamesTheFileAndLine)
     };
     const Case cases[] = {
         {"empty file", "", ": в файле нет ни одной строки"},
-        {"five fields", Header + cardLines(1) + "A;b;c;1;2\r\n", ", строка 3: число полей 5"},
-        {"empty data line", Header + "\r\n" + cardLines(1), ", строка 2: строка пуста"},
-        {"extra empty line at the end", Header + cardLines(2) + "\r\n", ", строка 4: строка пуста"},
-        {"price 256", Header + "A;;;256;1;9\r\n", ", строка 2: цена \"256\" — вне пределов от 0 до 255"},
-        {"price 255.5", Header + "A;;;255.5;1;9\r\n", ", строка 2: цена \"255.5\" — вне пределов от 0 до 255"},
-        {"price -1", Header + "A;;;-1;1;9\r\n", ", строка 2: цена \"-1\" — вне пределов от 0 до 255"},
-        {"price letters", Header + "A;;;abc;1;9\r\n", ", строка 2: цена \"abc\" — не число"},
-        {"price empty", Header + "A;;;;1;9\r\n", ", строка 2: цена \"\" — не число"},
-        {"price with a wrong separator", Header + "A;;;2,5;1;9\r\n", ", строка 2: цена \"2,5\" — не число"},
-        {"price with a NUL inside", Header + std::string("A;;;1\0 and on;1;9\r\n", 20),
+        {"five fields", header() + cards(1) + "A;b;c;1;2\r\n", ", строка 3: число полей 5"},
+        {"empty data line", header() + "\r\n" + cards(1), ", строка 2: строка пуста"},
+        {"extra empty line at the end", header() + cards(2) + "\r\n", ", строка 4: строка пуста"},
+        {"price 256", header() + "A;;;256;1;9\r\n", ", строка 2: цена \"256\" — вне пределов от 0 до 255"},
+        {"price 255.5", header() + "A;;;255.5;1;9\r\n", ", строка 2: цена \"255.5\" — вне пределов от 0 до 255"},
+        {"price -1", header() + "A;;;-1;1;9\r\n", ", строка 2: цена \"-1\" — вне пределов от 0 до 255"},
+        {"price letters", header() + "A;;;abc;1;9\r\n", ", строка 2: цена \"abc\" — не число"},
+        {"price empty", header() + "A;;;;1;9\r\n", ", строка 2: цена \"\" — не число"},
+        {"price with a wrong separator", header() + "A;;;2,5;1;9\r\n", ", строка 2: цена \"2,5\" — не число"},
+        {"price with a NUL inside", header() + std::string("A;;;1\0 and on;1;9\r\n", 20),
          ", строка 2: цена \"1\\x00 and on\" — не число"},
-        {"price of a hundred digits", Header + "A;;;" + std::string(100, '9') + ";1;9\r\n",
+        {"price of a hundred digits", header() + "A;;;" + std::string(100, '9') + ";1;9\r\n",
          ", строка 2: цена \"" + std::string(60, '9') + "\"... (ещё 40 байт) — вне пределов от 0 до 255"},
-        {"twenty-one data lines", Header + cardLines(21), ", строка 22: строк карт больше 20"},
-        {"a thousand data lines", Header + cardLines(1000), ", строка 22: строк карт больше 20"},
-        {"a bad line before the twenty-second", Header + cardLines(5) + "bad\r\n" + cardLines(30),
+        {"twenty-one data lines", header() + cards(21), ", строка 22: строк карт больше 20"},
+        {"a thousand data lines", header() + cards(1000), ", строка 22: строк карт больше 20"},
+        {"a bad line before the twenty-second", header() + cards(5) + "bad\r\n" + cards(30),
          ", строка 7: число полей 1"},
         {"CR line ends and a bad price", "h\rA;;;1;1;9\rB;;;x;1;9\r", ", строка 3: цена \"x\" — не число"},
-        {"a line too long", Header + std::string(5000, 'N') + ";;;1;1;9\r\n", ", строка 2: строка длиннее 4096 байт"},
+        {"a line too long", header() + std::string(5000, 'N') + ";;;1;1;9\r\n", ", строка 2: строка длиннее 4096 байт"},
     };
     for (const Case& c : cases) {
         CatalogueFolder folder;
@@ -395,16 +381,16 @@ TEST(Catalogue, aNameThatWouldBreakOrReorderAShownLineIsRefused)
     };
     for (const auto& c : cases) {
         CatalogueFolder folder;
-        folder.write("\xEF\xBB\xBF" + Header + cardLines(1) + c.name + ";;;1;1;9\r\n");
+        folder.write("\xEF\xBB\xBF" + header() + cards(1) + c.name + ";;;1;1;9\r\n");
         EXPECT_THAT([&] { folder.load(); },
                     ThrowsMessage<FatalError>(folder.file() + ", строка 3: " + c.message)) << c.what;
     }
     CatalogueFolder windows1251;
-    windows1251.write(Header + "\xC4\x1B\xEE\xEC;;;1;1;9\r\n");
+    windows1251.write(header() + "\xC4\x1B\xEE\xEC;;;1;1;9\r\n");
     EXPECT_THAT([&] { windows1251.load(); }, ThrowsMessage<FatalError>(HasSubstr(", строка 2: название \"Д\\x1Bом\"")));
 
     CatalogueFolder visible;
-    visible.write("\xEF\xBB\xBF" + Header + "a\u00A0b;;;1;1;9\r\n" + "\xFF;;;1;1;9\r\n");
+    visible.write("\xEF\xBB\xBF" + header() + "a\u00A0b;;;1;1;9\r\n" + "\xFF;;;1;1;9\r\n");
     const Catalogue cards = visible.load();
     EXPECT_EQ(cards[1].Name, "a\u00A0b") << "a no-break space shows as a blank";
     EXPECT_EQ(cards[2].Name, "\uFFFD") << "an undecodable byte shows as U+FFFD";
