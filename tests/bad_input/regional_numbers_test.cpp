@@ -35,7 +35,8 @@ class RegionalNumbers : public ::testing::TestWithParam<RegionalCase> {};
 TEST_P(RegionalNumbers, areReadAlikeByTheGameAndTheSimulator)
 {
     const RegionalCase& c = GetParam();
-    const Environment environment = {{"LOCPATH", DORVANE_TEST_LOCALES}, {"LC_ALL", c.locale}};
+    const Environment environment = {{"LOCPATH", DORVANE_TEST_LOCALES}, {"LC_ALL", c.locale},
+                                     {"LSAN_OPTIONS", "suppressions=" DORVANE_LOCPATH_LEAK}};
     const auto write = [&](const fs::path& path) { std::ofstream(path, std::ios::binary) << catalogueWith(c); };
 
     const Outcome game = runGame(write, environment);

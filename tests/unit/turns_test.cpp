@@ -18,6 +18,12 @@ struct TurnFixture : RulesFixture {
             draws.push_back(std::to_string(bound) + ":" + std::to_string(value));
         });
     }
+    // Card 16 and three more copies of cards 10 to 19: the player always rolls two dice.
+    void ownForTwoDice(int player)
+    {
+        own(player, 16, 1);
+        own(player, 10, 3);
+    }
     void playComputer(int player)
     {
         state().CurPlayer = static_cast<std::uint8_t>(player);
@@ -98,8 +104,7 @@ TEST(ComputerTurn, theRandomCardIsDrawnUpTo15AfterTwoDiceAndUpTo9AfterOne)
     for (bool twoDice : {true, false}) {
         TurnFixture f;
         if (twoDice) {
-            f.own(1, 16, 1);
-            f.own(1, 10, 3);  // four copies of cards 10 to 19: always two dice
+            f.ownForTwoDice(1);
             f.source.draw(3, 3).die(1).die(2);
         } else {
             f.source.draw(3, 3).die(3);
@@ -190,8 +195,7 @@ TEST(ComputerTurn, givesUpOnlyWhenEveryDrawableCardIsKindThree)
             f.card(card).Kind = card <= c.lastKindThree ? "3" : "1";
         f.own(2, 7, 1);
         if (c.drawLimit == 15) {
-            f.own(2, 16, 1);
-            f.own(2, 10, 3);  // four copies of cards 10 to 19: always two dice
+            f.ownForTwoDice(2);
             f.source.draw(3, 3).die(1).die(3);
         } else {
             f.source.draw(3, 3).die(4);
@@ -243,8 +247,7 @@ TEST(ComputerTurn, aDoubleWithCard18GivesAnotherTurn)
 {
     for (bool ownsCard18 : {true, false}) {
         TurnFixture f;
-        f.own(2, 16, 1);
-        f.own(2, 10, 3);
+        f.ownForTwoDice(2);
         if (ownsCard18)
             f.own(2, 18, 1);
         f.source.draw(3, 3).die(5).die(5).draw(10, 10).draw(1, 15);
