@@ -29,8 +29,11 @@ private:
     int count_;
 };
 
+constexpr int HighestOneDieTotal = 6;
+constexpr int HighestTwoDiceTotal = 12;
+
 // ActivationTable: row t holds the cards that the dice total t activates, 1 to 12.
-constexpr std::array<ActivationRow, 12> ActivationTable{{
+constexpr std::array<ActivationRow, HighestTwoDiceTotal> ActivationTable{{
     {1}, {2, 3}, {3, 4}, {5}, {6}, {7, 8, 9}, {10}, {11}, {12, 13}, {13, 14}, {15}, {15},
 }};
 
@@ -47,8 +50,8 @@ constexpr int highestCardActivatedUpTo(int total)
 
 // DrawLimit: a computer player's random purchase draws among the cards that the totals of
 // its roll can activate, one die's 1 to 6 or two dice's up to 12.
-constexpr int DrawLimitOneDie = highestCardActivatedUpTo(6);
-constexpr int DrawLimitTwoDice = highestCardActivatedUpTo(static_cast<int>(ActivationTable.size()));
+constexpr int DrawLimitOneDie = highestCardActivatedUpTo(HighestOneDieTotal);
+constexpr int DrawLimitTwoDice = highestCardActivatedUpTo(HighestTwoDiceTotal);
 static_assert(DrawLimitOneDie == 9 && DrawLimitTwoDice == 15,
               "the computer's purchase draws cards 1 to 9 after one die and 1 to 15 after two");
 

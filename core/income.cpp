@@ -21,7 +21,7 @@ std::string takingLine(int payer, int receiver, std::int16_t amount)
 
 const ActivationRow& activationRow(int total)
 {
-    checkIndex(total, static_cast<int>(ActivationTable.size()), "ActivationTable", "сумма костей");
+    checkIndex(total, HighestTwoDiceTotal, "ActivationTable", "сумма костей");
     return ActivationTable[static_cast<std::size_t>(total - 1)];
 }
 

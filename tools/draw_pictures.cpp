@@ -41,7 +41,6 @@ constexpr int CardHeight = layout::CardCell.height;
 constexpr int RowStripHeight = layout::ComputerRowHeight;  // all a computer row shows
 constexpr QSize DieSize = qSize(layout::DieCell);
 constexpr int DieFaces = layout::DiceStripColumns;
-constexpr int HighestTotal = 12;  // two dice
 constexpr QRect EmblemBox(2, RowStripHeight, 96, 50);   // the drawing, below the row strip
 constexpr QRect DescriptionBox(3, 100, 94, 34);  // below the drawing, above price and income
 constexpr QSize BoardSize = qSize(layout::BackgroundSize);
@@ -126,7 +125,7 @@ bool isGoalCard(int card) { return card >= dorvane::FirstGoalCard && card <= dor
 std::vector<int> activatingTotals(int card)
 {
     std::vector<int> totals;
-    for (int total = 1; total <= HighestTotal; ++total) {
+    for (int total = 1; total <= dorvane::HighestTwoDiceTotal; ++total) {
         for (int activated : dorvane::activationRow(total)) {
             if (activated == card)
                 totals.push_back(total);
