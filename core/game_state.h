@@ -65,8 +65,8 @@ struct GameState {
     std::int16_t TurnNo = 0;        // the number the next round header shows
 };
 
-// The new game's stock, cards and cash: StartingStock copies of every card in the market,
-// and for every player one copy of each of StartingCards and StartingCash.
+// The new game's stock, cards and cash: StartingStock copies of every card in the market;
+// every player one copy of each of StartingCards, and StartingCash.
 constexpr int StartingStock = 5;
 constexpr std::array<int, 2> StartingCards{1, 3};
 constexpr int StartingCash = 3;

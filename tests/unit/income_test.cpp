@@ -303,7 +303,6 @@ TEST(Pick, aCashLabelClickOutsideAPickIsOnlyRemembered)
     EXPECT_TRUE(f.board.events.empty());
 }
 
-
 // The log is a full account of the cash: replaying its lines on the cash before a roll gives
 // the cash after it, also where the top of the 16-bit range cuts a payment from the bank.
 namespace account {
